@@ -1,0 +1,33 @@
+// Time: the clock the frame loop advances. Logic reads these values; only the frame loop (and tests
+// stepping it) writes them, so every timeline is driven by the step it is given, never by a wall
+// clock read inside logic.
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+struct Time {
+  static constexpr float FIXED_STEP = 0.02f;
+
+  static inline float deltaTime = 0;          // scaled by timeScale
+  static inline float unscaledDeltaTime = 0;
+  static inline double time = 0;              // game time since the loop started (scaled)
+  static inline double unscaledTime = 0;
+  static inline double realtimeSinceStartup = 0;  // unscaled; time while the app is paused is not counted
+  static inline float timeScale = 1;
+  static inline float fixedDeltaTime = FIXED_STEP;
+  static inline double fixedTime = 0;
+  static inline int64_t frameCount = 0;
+
+  // Back to the state of a fresh process (tests).
+  static void Reset() {
+    deltaTime = unscaledDeltaTime = 0;
+    time = unscaledTime = realtimeSinceStartup = fixedTime = 0;
+    timeScale = 1;
+    fixedDeltaTime = FIXED_STEP;
+    frameCount = 0;
+  }
+};
+
+}  // namespace engine
