@@ -3,6 +3,7 @@
 // generation, so a reference to a destroyed target fails validation instead of dangling.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
