@@ -1,0 +1,159 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace app {
+
+namespace {
+
+bool ParseNumber(const std::string& text, double& out) {
+  char* end = nullptr;
+  out = std::strtod(text.c_str(), &end);
+  return !text.empty() && end && *end == '\0';
+}
+
+bool ParseInt(const std::string& text, int& out) {
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+  size_t x = text.find('x');
+  return x != std::string::npos && ParseInt(text.substr(0, x), w) && ParseInt(text.substr(x + 1), h) && w >= 64 &&
+         h >= 64 && w <= 8192 && h <= 8192;
+}
+
+}  // namespace
+
+const char* HelpText() {
+  return R"(escape: the beach-house escape game and its authoring tools
+
+Usage:
+  escape play [--size WxH] [--fullscreen]      play in a window
+  escape run --script FILE [--shots DIR]       play a script headless on a fixed step; exits 1 at the
+                                               first failed expectation and prints it
+  escape shot --scene N --out FILE.png [--after S]
+                                               start scene N headless, wait S seconds of game time,
+                                               save a screenshot
+  escape lint [DIR]                            check every scene under DIR (default: the content
+                                               folder) and the game's own rules; exits 1 on problems
+  escape --help                                this text
+
+Common flags:
+  --data-dir DIR    where the save file and preferences live
+                    (default: $XDG_DATA_HOME/<maker>/<product>)
+  --lang TAG        device language: ja, en, ko, zh-Hans, zh-Hant or zh (default: from the locale)
+  --content DIR     the content folder (default: the one built with the program)
+  --step S          frame step of headless runs in seconds (default 1/60)
+  --verbose         print the debug log to stderr
+  --mute            no audio device (sounds still run their course, silently)
+
+Keys while playing: Escape or Backspace goes back, Left/Right turn the walls, F11 toggles
+fullscreen. Mouse and touch are the same pointer.
+
+Play scripts, one command a line (# starts a comment):
+  tap PATH | tapxy X Y | drag PATH PATH... | wait S | idle
+  expect flag N set|unset | expect scene N | expect view NAME | expect item NAME
+  expect log "TEXT" | shot NAME | relaunch
+)";
+}
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
+  CommandLine cl;
+  if (args.empty()) return cl;
+  size_t i = 0;
+  const std::string& command = args[i++];
+  if (command == "--help" || command == "-h" || command == "help") return cl;
+  if (command == "play") cl.command = CommandKind::Play;
+  else if (command == "run") cl.command = CommandKind::Run;
+  else if (command == "shot") cl.command = CommandKind::Shot;
+  else if (command == "lint") cl.command = CommandKind::Lint;
+  else {
+    error = "unknown command \"" + command + "\" (try escape --help)";
+    return std::nullopt;
+  }
+
+  auto value = [&](const std::string& flag) -> const std::string* {
+    if (i >= args.size()) {
+      error = "flag " + flag + " needs a value";
+      return nullptr;
+    }
+    return &args[i++];
+  };
+  auto allowed = [&](std::initializer_list<CommandKind> kinds) {
+    for (CommandKind k : kinds)
+      if (k == cl.command) return true;
+    return false;
+  };
+
+  while (i < args.size()) {
+    std::string flag = args[i++];
+    const std::string* v = nullptr;
+    double number = 0;
+    if (flag == "--help" || flag == "-h") {
+      cl.command = CommandKind::Help;
+      return cl;
+    } else if (flag == "--verbose") {
+      cl.verbose = true;
+    } else if (flag == "--mute") {
+      cl.mute = true;
+    } else if (flag == "--data-dir" || flag == "--lang" || flag == "--content") {
+      if (!(v = value(flag))) return std::nullopt;
+      (flag == "--data-dir" ? cl.dataDir : flag == "--lang" ? cl.lang : cl.content) = *v;
+      if (flag == "--lang" && *v != "ja" && *v != "en" && *v != "ko" && *v != "zh-Hans" && *v != "zh-Hant" &&
+          *v != "zh") {
+        error = "--lang takes ja, en, ko, zh-Hans, zh-Hant or zh, not \"" + *v + "\"";
+        return std::nullopt;
+      }
+    } else if (flag == "--step" && allowed({CommandKind::Run, CommandKind::Shot, CommandKind::Play})) {
+      if (!(v = value(flag))) return std::nullopt;
+      if (!ParseNumber(*v, number) || number <= 0 || number > 1) {
+        error = "--step takes seconds between 0 and 1, not \"" + *v + "\"";
+        return std::nullopt;
+      }
+      cl.step = number;
+    } else if (flag == "--size" && cl.command == CommandKind::Play) {
+      if (!(v = value(flag))) return std::nullopt;
+      if (!ParseSize(*v, cl.width, cl.height)) {
+        error = "--size takes WIDTHxHEIGHT in pixels, not \"" + *v + "\"";
+        return std::nullopt;
+      }
+    } else if (flag == "--fullscreen" && cl.command == CommandKind::Play) {
+      cl.fullscreen = true;
+    } else if ((flag == "--script" || flag == "--shots") && cl.command == CommandKind::Run) {
+      if (!(v = value(flag))) return std::nullopt;
+      (flag == "--script" ? cl.script : cl.shotsDir) = *v;
+    } else if ((flag == "--scene" || flag == "--out" || flag == "--after") && cl.command == CommandKind::Shot) {
+      if (!(v = value(flag))) return std::nullopt;
+      if (flag == "--out") {
+        cl.out = *v;
+      } else if (flag == "--scene") {
+        if (!ParseInt(*v, cl.scene) || cl.scene < 0) {
+          error = "--scene takes a scene number, not \"" + *v + "\"";
+          return std::nullopt;
+        }
+      } else if (!ParseNumber(*v, cl.after) || cl.after < 0 || cl.after > 600) {
+        error = "--after takes seconds (0 to 600), not \"" + *v + "\"";
+        return std::nullopt;
+      }
+    } else if (cl.command == CommandKind::Lint && flag.rfind("--", 0) != 0 && cl.lintDir.empty()) {
+      cl.lintDir = flag;
+    } else {
+      error = "unknown flag \"" + flag + "\" for this command (try escape --help)";
+      return std::nullopt;
+    }
+  }
+
+  if (cl.command == CommandKind::Run && cl.script.empty()) {
+    error = "escape run needs --script FILE";
+    return std::nullopt;
+  }
+  if (cl.command == CommandKind::Shot && cl.out.empty()) {
+    error = "escape shot needs --out FILE.png";
+    return std::nullopt;
+  }
+  return cl;
+}
+
+}  // namespace app

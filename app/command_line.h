@@ -1,0 +1,41 @@
+// The escape program's command line: one command and its flags. Parsing never exits; a problem is
+// one line in `error`, which main prints before exiting with code 2.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+enum class CommandKind { Help, Play, Run, Shot, Lint };
+
+struct CommandLine {
+  CommandKind command = CommandKind::Help;
+  // Common flags.
+  std::string dataDir;   // --data-dir DIR
+  std::string lang;      // --lang ja|en|ko|zh-Hans|zh-Hant|zh
+  std::string content;   // --content DIR
+  bool verbose = false;  // --verbose
+  bool mute = false;     // --mute
+  // play
+  int width = 540, height = 960;  // --size WxH
+  bool fullscreen = false;        // --fullscreen
+  // run
+  std::string script;    // --script FILE
+  std::string shotsDir;  // --shots DIR
+  // shot
+  int scene = 0;          // --scene N
+  std::string out;        // --out FILE.png
+  double after = 0;       // --after S
+  // lint
+  std::string lintDir;    // positional DIR
+  // play, run, shot: the fixed frame step of headless runs
+  double step = 1.0 / 60;  // --step S
+};
+
+// Parses argv[1..]; returns the command line or sets `error`.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+const char* HelpText();
+
+}  // namespace app

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "app/command_line.h"
+#include "app/play_script.h"
+
+namespace app {
+namespace {
+
+TEST(CommandLine, ParsesEachCommandAndItsFlags) {
+  std::string error;
+  auto run = ParseCommandLine({"run", "--script", "a.play", "--shots", "out", "--lang", "ko", "--data-dir", "d"}, error);
+  ASSERT_TRUE(run) << error;
+  EXPECT_EQ(run->command, CommandKind::Run);
+  EXPECT_EQ(run->script, "a.play");
+  EXPECT_EQ(run->shotsDir, "out");
+  EXPECT_EQ(run->lang, "ko");
+  EXPECT_EQ(run->dataDir, "d");
+
+  auto shot = ParseCommandLine({"shot", "--scene", "1", "--out", "x.png", "--after", "2.5"}, error);
+  ASSERT_TRUE(shot) << error;
+  EXPECT_EQ(shot->scene, 1);
+  EXPECT_DOUBLE_EQ(shot->after, 2.5);
+
+  auto lint = ParseCommandLine({"lint", "content"}, error);
+  ASSERT_TRUE(lint);
+  EXPECT_EQ(lint->lintDir, "content");
+  EXPECT_EQ(ParseCommandLine({}, error)->command, CommandKind::Help);
+}
+
+TEST(CommandLine, RejectsWhatItDoesNotKnowWithOneLine) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"fly"}, "unknown command \"fly\""},
+      {{"play", "--bogus"}, "unknown flag \"--bogus\""},
+      {{"run"}, "escape run needs --script FILE"},
+      {{"run", "--script"}, "flag --script needs a value"},
+      {{"shot", "--scene", "x", "--out", "a.png"}, "--scene takes a scene number"},
+      {{"shot", "--scene", "0"}, "escape shot needs --out FILE.png"},
+      {{"play", "--lang", "fr"}, "--lang takes ja, en, ko, zh-Hans, zh-Hant or zh"},
+      {{"play", "--size", "10x10"}, "--size takes WIDTHxHEIGHT"},
+      {{"play", "--script", "a"}, "unknown flag \"--script\""},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseCommandLine(c.args, error)) << c.args[0];
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+  }
+}
+
+TEST(PlayScript, ParsesEveryCommand) {
+  std::string error;
+  auto script = ParsePlayScript(
+      "# a comment\n"
+      "tap CanvasGame/Rooms/1/Door   # trailing comment\n"
+      "tapxy 540 960\n"
+      "drag A B C\n"
+      "wait 0.5\n"
+      "idle\n"
+      "expect flag 3 set\n"
+      "expect scene 2\n"
+      "expect view 1a\n"
+      "expect item key\n"
+      "expect log \"入力: # not a comment\"\n"
+      "shot title\n"
+      "relaunch\n",
+      "s.play", error);
+  ASSERT_TRUE(script) << error;
+  ASSERT_EQ(script->size(), 12u);
+  EXPECT_EQ((*script)[0].args, (std::vector<std::string>{"CanvasGame/Rooms/1/Door"}));
+  EXPECT_EQ((*script)[0].line, 2);
+  EXPECT_EQ((*script)[2].args.size(), 3u);
+  EXPECT_EQ((*script)[5].kind, ScriptCommand::Kind::ExpectFlag);
+  EXPECT_EQ((*script)[5].args, (std::vector<std::string>{"3", "set"}));
+  EXPECT_EQ((*script)[9].args, (std::vector<std::string>{"入力: # not a comment"}));
+}
+
+TEST(PlayScript, NamesTheFileAndLineOfAMalformedCommand) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"wait\n", "s.play:1: unknown command or wrong arguments: wait"},
+      {"idle\nexpect flag x set\n", "s.play:2: unknown expectation"},
+      {"expect log \"open\n", "s.play:1: unclosed quote"},
+      {"jump 3\n", "s.play:1: unknown command"},
+  };
+  for (auto [source, message] : cases) {
+    std::string error;
+    EXPECT_FALSE(ParsePlayScript(source, "s.play", error));
+    EXPECT_NE(error.find(message), std::string::npos) << error;
+  }
+}
+
+}  // namespace
+}  // namespace app
