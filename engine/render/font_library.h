@@ -1,0 +1,53 @@
+// FontLibrary: opens the CJK font collection once per face and pixel size. One collection covers
+// all five languages: faces 0-3 are Japanese, Korean, Simplified and Traditional Chinese, and Latin
+// text uses the Japanese face.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/text_style.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class FontLibrary {
+ public:
+  static constexpr const char* FONT_FILE = "NotoSansCJK-Regular.ttc";
+  static constexpr const char* DEFAULT_FONT_PATH = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+  static constexpr int MAX_PIXEL_SIZE = 1024;
+
+  FontLibrary();
+  ~FontLibrary();
+  FontLibrary(const FontLibrary&) = delete;
+  FontLibrary& operator=(const FontLibrary&) = delete;
+
+  // Use this file instead of searching (content/fonts, a test font).
+  void SetFontPath(const std::string& path);
+
+  static int FaceIndex(TextLanguage language);
+
+  // The face for `language` at `pixelSize` (clamped to 1..MAX_PIXEL_SIZE). Null with `error` set
+  // when no font file can be found or opened.
+  TTF_Font* Get(TextLanguage language, int pixelSize, std::string& error);
+  // Opens any face of any font file, uncached and owned by the caller (TTF_CloseFont).
+  static TTF_Font* Open(const std::string& path, int face, int pixelSize, std::string& error);
+
+  // The font file in use: the path set, content/fonts/, the usual system place, then a search of
+  // /usr/share/fonts. Empty with `error` set when there is none.
+  const std::string& FontPath(std::string& error);
+
+  // How many code points of `utf8` the face has no glyph for (a missing glyph draws as a box).
+  int MissingGlyphs(const std::string& utf8, TextLanguage language, std::string& error);
+
+ private:
+  std::string path_;
+  bool searched_ = false;
+  std::string searchError_;
+  std::unordered_map<uint32_t, TTF_Font*> fonts_;
+  std::unordered_map<uint32_t, std::string> failures_;  // so a broken face is not reopened every frame
+};
+
+}  // namespace engine

@@ -1,0 +1,214 @@
+#include "engine/render/sdl_renderer_backend.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <filesystem>
+
+#include <SDL_image.h>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+namespace {
+
+SDL_Color ToSdl(Color c) {
+  auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+float Distance(SDL_FPoint a, SDL_FPoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+bool Intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) {
+  int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  out = {x0, y0, x1 - x0, y1 - y0};
+  return out.w > 0 && out.h > 0;
+}
+
+}  // namespace
+
+SdlRendererBackend::~SdlRendererBackend() { Detach(); }
+
+void SdlRendererBackend::Attach(SDL_Renderer* renderer) {
+  renderer_ = renderer;
+  textures_ = std::make_unique<TextureCache>(renderer);
+}
+
+void SdlRendererBackend::Detach() {
+  textures_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  renderer_ = nullptr;
+}
+
+bool SdlRendererBackend::IsAccelerated() const {
+  SDL_RendererInfo info;
+  return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED);
+}
+
+Letterbox SdlRendererBackend::letterbox() const {
+  int w = 0, h = 0;
+  if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return Letterbox::Fit(w, h);
+}
+
+void SdlRendererBackend::Render(const DrawList& list) {
+  if (!renderer_) return;
+  textures_->BeginFrame();
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  Letterbox box = letterbox();
+  if (box.viewportWidth == 0 || box.viewportHeight == 0) return;
+  SDL_Rect viewport{box.viewportX, box.viewportY, box.viewportWidth, box.viewportHeight};
+  SDL_Color clear = ToSdl(clearColor_);
+  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+  SDL_RenderFillRect(renderer_, &viewport);
+
+  Mapping mapping;
+  mapping.scaleX = box.ScaleX();
+  mapping.scaleY = box.ScaleY();
+  mapping.originX = static_cast<float>(box.viewportX);
+  mapping.originY = box.viewportY + box.canvasSize.y * mapping.scaleY;
+  mapping.bounds = viewport;
+  Draw(list, mapping);
+}
+
+bool SdlRendererBackend::ClipFor(const DrawList& list, int clip, const Mapping& m, SDL_Rect& out) const {
+  if (clip == DrawList::NO_CLIP) {
+    out = m.bounds;
+    return out.w > 0 && out.h > 0;
+  }
+  const Rect& r = list.ClipRect(clip);
+  int left = static_cast<int>(std::lround(m.originX + r.xMin * m.scaleX));
+  int right = static_cast<int>(std::lround(m.originX + r.xMax * m.scaleX));
+  int top = static_cast<int>(std::lround(m.originY - r.yMax * m.scaleY));
+  int bottom = static_cast<int>(std::lround(m.originY - r.yMin * m.scaleY));
+  return Intersect(m.bounds, {left, top, right - left, bottom - top}, out);
+}
+
+void SdlRendererBackend::Draw(const DrawList& list, const Mapping& m) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  vertices_.clear();
+  indices_.clear();
+  SDL_Texture* batchTexture = nullptr;
+  int batchClip = INT_MIN;
+  for (const DrawCommand& command : list.commands()) {
+    // An empty clip would read as "no clipping" to SDL; such quads are simply not drawn.
+    SDL_Rect clip;
+    if (!ClipFor(list, command.clip, m, clip)) continue;
+    SDL_FPoint p[4];
+    for (int i = 0; i < 4; ++i) {
+      p[i] = {m.originX + command.corners[i].x * m.scaleX, m.originY - command.corners[i].y * m.scaleY};
+    }
+    SDL_Texture* texture = nullptr;
+    const Rect& uv = command.uv;
+    if (command.sprite) {
+      float width = Distance(p[0], p[3]) / std::max(std::fabs(uv.Width()), 1e-4f);
+      float height = Distance(p[0], p[1]) / std::max(std::fabs(uv.Height()), 1e-4f);
+      texture = textures_->Get(*command.sprite, width, height);
+      if (!texture) continue;
+    }
+    if (!vertices_.empty() && (texture != batchTexture || command.clip != batchClip)) Flush(batchTexture);
+    if (vertices_.empty()) {
+      batchTexture = texture;
+      batchClip = command.clip;
+      SDL_RenderSetClipRect(renderer_, &clip);
+    }
+    SDL_Color color = ToSdl(command.color);
+    // Texture v runs down the image; canvas y (and so the UV rect) runs up.
+    const SDL_FPoint tex[4] = {{uv.xMin, 1 - uv.yMin}, {uv.xMin, 1 - uv.yMax}, {uv.xMax, 1 - uv.yMax}, {uv.xMax, 1 - uv.yMin}};
+    int base = static_cast<int>(vertices_.size());
+    for (int i = 0; i < 4; ++i) vertices_.push_back({p[i], color, tex[i]});
+    for (int offset : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + offset);
+  }
+  Flush(batchTexture);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRendererBackend::Flush(SDL_Texture* texture) {
+  if (vertices_.empty()) return;
+  SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
+  vertices_.clear();
+  indices_.clear();
+}
+
+SurfacePtr SdlRendererBackend::CaptureFrame(std::string& error) {
+  Letterbox box = letterbox();
+  if (!renderer_ || box.viewportWidth == 0 || box.viewportHeight == 0) {
+    error = "nothing to capture: the output has no size";
+    return nullptr;
+  }
+  SDL_Rect area{box.viewportX, box.viewportY, box.viewportWidth, box.viewportHeight};
+  SurfacePtr frame = MakeArgbSurface(area.w, area.h);
+  if (!frame || SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, frame->pixels, frame->pitch) != 0) {
+    error = std::string("cannot read the frame back: ") + SDL_GetError();
+    return nullptr;
+  }
+  // A window's framebuffer alpha means nothing; a frame is opaque by construction.
+  for (int y = 0; y < frame->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(frame->pixels) + y * frame->pitch);
+    for (int x = 0; x < frame->w; ++x) row[x] |= 0xFF000000u;
+  }
+  return frame;
+}
+
+bool SdlRendererBackend::SaveScreenshot(const std::string& path, std::string& error) {
+  SurfacePtr frame = CaptureFrame(error);
+  if (!frame) return false;
+  std::error_code ignored;
+  std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
+  if (IMG_SavePNG(frame.get(), path.c_str()) != 0) {
+    error = "cannot write screenshot '" + path + "': " + IMG_GetError();
+    return false;
+  }
+  return true;
+}
+
+std::shared_ptr<Sprite> SdlRendererBackend::RenderToSprite(const DrawList& list, const Rect& region, int pixelWidth,
+                                                           int pixelHeight, std::string& error) {
+  if (!renderer_ || pixelWidth <= 0 || pixelHeight <= 0 || region.IsEmpty()) {
+    error = "offscreen image needs a positive pixel size and a non-empty region";
+    return nullptr;
+  }
+  SDL_Texture* target =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pixelWidth, pixelHeight);
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  if (!target || SDL_SetRenderTarget(renderer_, target) != 0) {
+    error = std::string("cannot make an offscreen image: ") + SDL_GetError();
+    if (target) SDL_DestroyTexture(target);
+    return nullptr;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  Mapping mapping;
+  mapping.scaleX = pixelWidth / region.Width();
+  mapping.scaleY = pixelHeight / region.Height();
+  mapping.originX = -region.xMin * mapping.scaleX;
+  mapping.originY = region.yMax * mapping.scaleY;
+  mapping.bounds = {0, 0, pixelWidth, pixelHeight};
+  Draw(list, mapping);
+
+  // The pixels are kept too, so the snapshot outlives this renderer and any other back end can show it.
+  SurfacePtr pixels = MakeArgbSurface(pixelWidth, pixelHeight);
+  bool read = pixels && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) == 0;
+  if (!read) error = std::string("cannot read the offscreen image back: ") + SDL_GetError();
+  SDL_SetRenderTarget(renderer_, previous);
+  if (!read) {
+    SDL_DestroyTexture(target);
+    return nullptr;
+  }
+  auto sprite = Sprite::FromSurface(std::move(pixels), region.Size(), "snapshot");
+  SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
+  textures_->Adopt(*sprite, target);
+  return sprite;
+}
+
+}  // namespace engine

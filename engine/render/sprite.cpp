@@ -1,0 +1,152 @@
+#include "engine/render/sprite.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <unordered_map>
+
+#include <SDL_image.h>
+
+#include "engine/data/assets.h"
+#include "engine/render/svg_size.h"
+#include "engine/render/texture_cache.h"
+
+namespace engine {
+
+namespace {
+
+uint64_t NextSpriteId() {
+  static uint64_t next = 0;
+  return ++next;
+}
+
+std::unordered_map<std::string, std::weak_ptr<Sprite>>& LoadedAssets() {
+  static std::unordered_map<std::string, std::weak_ptr<Sprite>> loaded;
+  return loaded;
+}
+
+bool EndsWith(const std::string& s, const char* suffix) {
+  size_t n = std::char_traits<char>::length(suffix);
+  if (s.size() < n) return false;
+  return std::equal(s.end() - n, s.end(), suffix, [](char a, char b) { return std::tolower(a) == b; });
+}
+
+bool ReadWholeFile(const std::string& file, std::string& bytes) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+SurfacePtr ToArgb(const SDL_Surface* surface) {
+  return SurfacePtr(SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(surface), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+}  // namespace
+
+Sprite::Sprite(Token) : id_(NextSpriteId()) {}
+
+Sprite::~Sprite() { TextureCache::ForgetEverywhere(id_); }
+
+std::shared_ptr<Sprite> Sprite::LoadAsset(const std::string& path, std::string& error) {
+  std::string file;
+  if (!Assets::Resolve(path, file, error)) return nullptr;
+  auto& loaded = LoadedAssets();
+  if (auto it = loaded.find(file); it != loaded.end()) {
+    if (auto alive = it->second.lock()) return alive;
+  }
+  std::shared_ptr<Sprite> sprite = EndsWith(path, ".svg") ? LoadSvg(path, file, error) : LoadRaster(path, file, error);
+  if (sprite) loaded[file] = sprite;
+  return sprite;
+}
+
+void Sprite::ClearAssetCache() { LoadedAssets().clear(); }
+
+std::shared_ptr<Sprite> Sprite::LoadSvg(const std::string& path, const std::string& file, std::string& error) {
+  auto sprite = std::make_shared<Sprite>(Token{});
+  sprite->path_ = path;
+  if (!ReadWholeFile(file, sprite->svgSource_)) {
+    error = "cannot read sprite '" + file + "': file missing or unreadable";
+    return nullptr;
+  }
+  if (sprite->svgSource_.empty() || sprite->svgSource_.find("<svg") == std::string::npos) {
+    error = "sprite '" + file + "' is not an SVG document";
+    return nullptr;
+  }
+  // A tiny rasterisation proves the document parses now, at load time, rather than on first draw.
+  SDL_RWops* rw = SDL_RWFromConstMem(sprite->svgSource_.data(), static_cast<int>(sprite->svgSource_.size()));
+  SurfacePtr probe(IMG_LoadSizedSVG_RW(rw, 4, 4));
+  SDL_RWclose(rw);
+  if (!probe) {
+    error = "sprite '" + file + "' is not a readable SVG: " + IMG_GetError();
+    return nullptr;
+  }
+  if (!ParseSvgSize(sprite->svgSource_, sprite->naturalSize_)) {
+    // No width, height or viewBox: the rasteriser sizes it by its content, so ask it.
+    rw = SDL_RWFromConstMem(sprite->svgSource_.data(), static_cast<int>(sprite->svgSource_.size()));
+    SurfacePtr natural(IMG_LoadSizedSVG_RW(rw, 0, 0));
+    SDL_RWclose(rw);
+    if (!natural) {
+      error = "sprite '" + file + "' has no size: " + IMG_GetError();
+      return nullptr;
+    }
+    sprite->naturalSize_ = {static_cast<float>(natural->w), static_cast<float>(natural->h)};
+  }
+  return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::LoadRaster(const std::string& path, const std::string& file, std::string& error) {
+  SurfacePtr loaded(IMG_Load(file.c_str()));
+  if (!loaded) {
+    error = "cannot load sprite '" + file + "': " + IMG_GetError();
+    return nullptr;
+  }
+  auto sprite = FromSurface(std::move(loaded), {}, path);
+  if (!sprite) error = "cannot convert sprite '" + file + "': " + SDL_GetError();
+  return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::FromSurface(const SDL_Surface* surface, Vec2 naturalSize, const std::string& name) {
+  if (!surface) return nullptr;
+  return FromSurface(ToArgb(surface), naturalSize, name);
+}
+
+std::shared_ptr<Sprite> Sprite::FromSurface(SurfacePtr surface, Vec2 naturalSize, const std::string& name) {
+  if (!surface) return nullptr;
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    surface = ToArgb(surface.get());
+    if (!surface) return nullptr;
+  }
+  auto sprite = std::make_shared<Sprite>(Token{});
+  sprite->path_ = name;
+  if (naturalSize.x <= 0 || naturalSize.y <= 0) {
+    naturalSize = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
+  }
+  sprite->naturalSize_ = naturalSize;
+  sprite->surface_ = std::move(surface);
+  return sprite;
+}
+
+SurfacePtr Sprite::Rasterize(int width, int height, std::string& error) const {
+  if (!IsVector()) {
+    error = "sprite '" + path_ + "' is not a vector image";
+    return nullptr;
+  }
+  // Pass only the dimension whose scale is larger: the rasteriser keeps the aspect and would
+  // otherwise fit inside both, coming out smaller than asked along the other axis.
+  float scaleX = width / std::max(naturalSize_.x, 1e-3f);
+  float scaleY = height / std::max(naturalSize_.y, 1e-3f);
+  int askW = scaleX >= scaleY ? std::max(width, 1) : 0;
+  int askH = scaleX >= scaleY ? 0 : std::max(height, 1);
+  SDL_RWops* rw = SDL_RWFromConstMem(svgSource_.data(), static_cast<int>(svgSource_.size()));
+  SurfacePtr raster(IMG_LoadSizedSVG_RW(rw, askW, askH));
+  SDL_RWclose(rw);
+  if (!raster) {
+    error = "cannot rasterise sprite '" + path_ + "': " + IMG_GetError();
+    return nullptr;
+  }
+  return raster;
+}
+
+}  // namespace engine

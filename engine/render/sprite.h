@@ -1,0 +1,68 @@
+// Sprite: an image asset that draw commands show. Three kinds share one face:
+//   - vector (SVG): kept as source text and rasterised sharp at the size it is drawn;
+//   - raster (PNG, or pixels made at run time such as a rendered text line or a snapshot);
+// Back ends turn a sprite into their own textures lazily (a texture belongs to one renderer), so a
+// sprite holds no GPU state and can be shown by any back end.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/render/sdl_handles.h"
+
+namespace engine {
+
+class Sprite {
+ public:
+  // Loads content/<path>. Loading the same path again while the first sprite lives returns that
+  // sprite. On failure: null, and `error` names the file and the reason.
+  static std::shared_ptr<Sprite> LoadAsset(const std::string& path, std::string& error);
+  // A raster sprite from pixels made at run time. The surface is copied (converted to ARGB8888);
+  // the caller keeps it. naturalSize is in canvas units; {0, 0} means the pixel size.
+  static std::shared_ptr<Sprite> FromSurface(const SDL_Surface* surface, Vec2 naturalSize = {},
+                                             const std::string& name = "pixels");
+  // Same, taking ownership of an ARGB8888 surface without copying (others are converted).
+  static std::shared_ptr<Sprite> FromSurface(SurfacePtr surface, Vec2 naturalSize = {},
+                                             const std::string& name = "pixels");
+
+  Sprite(const Sprite&) = delete;
+  Sprite& operator=(const Sprite&) = delete;
+  ~Sprite();
+
+  // Unique for the life of the process, never reused: back ends key their textures by it.
+  uint64_t id() const { return id_; }
+  // The asset path it was loaded from, or the name given to FromSurface.
+  const std::string& path() const { return path_; }
+  // Size in canvas units: the SVG's width and height, a PNG's pixel size, or what FromSurface got.
+  Vec2 NaturalSize() const { return naturalSize_; }
+  bool IsVector() const { return !svgSource_.empty(); }
+
+  // Raster sprites: the pixels (ARGB8888). Null for vector sprites.
+  const SDL_Surface* surface() const { return surface_.get(); }
+  // Vector sprites: a rasterisation covering at least width x height pixels, aspect kept (the
+  // larger of the two scales wins). Null with `error` set on failure or for raster sprites.
+  SurfacePtr Rasterize(int width, int height, std::string& error) const;
+
+  // Forgets which paths are loaded (tests change the content root between cases).
+  static void ClearAssetCache();
+
+ private:
+  struct Token {};
+
+ public:
+  explicit Sprite(Token);
+
+ private:
+  static std::shared_ptr<Sprite> LoadSvg(const std::string& path, const std::string& file, std::string& error);
+  static std::shared_ptr<Sprite> LoadRaster(const std::string& path, const std::string& file, std::string& error);
+
+  uint64_t id_;
+  std::string path_;
+  Vec2 naturalSize_;
+  SurfacePtr surface_;
+  std::string svgSource_;
+};
+
+}  // namespace engine
