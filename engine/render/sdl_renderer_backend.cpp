@@ -113,13 +113,15 @@ void SdlRendererBackend::Draw(const DrawList& list, const Mapping& m) {
       texture = textures_->Get(*command.sprite, width, height);
       if (!texture) continue;
     }
-    if (!vertices_.empty() && (texture != batchTexture || command.clip != batchClip)) Flush(batchTexture);
-    if (vertices_.empty()) {
+    SDL_Color color = ToSdl(command.color);
+    bool sameBatch = texture == batchTexture && command.clip == batchClip;
+    if (!vertices_.empty() && !sameBatch) Flush(batchTexture);
+    if (!sameBatch || vertices_.empty()) {
       batchTexture = texture;
       batchClip = command.clip;
       SDL_RenderSetClipRect(renderer_, &clip);
     }
-    SDL_Color color = ToSdl(command.color);
+    if (CopyRect(p, command, texture, color)) continue;
     // Texture v runs down the image; canvas y (and so the UV rect) runs up.
     const SDL_FPoint tex[4] = {{uv.xMin, 1 - uv.yMin}, {uv.xMin, 1 - uv.yMax}, {uv.xMax, 1 - uv.yMax}, {uv.xMax, 1 - uv.yMin}};
     int base = static_cast<int>(vertices_.size());
@@ -128,6 +130,42 @@ void SdlRendererBackend::Draw(const DrawList& list, const Mapping& m) {
   }
   Flush(batchTexture);
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool SdlRendererBackend::CopyRect(const SDL_FPoint (&p)[4], const DrawCommand& command, SDL_Texture* texture,
+                                  SDL_Color color) {
+  // p: bottom-left, top-left, top-right, bottom-right in target pixels (y down).
+  if (p[0].x != p[1].x || p[2].x != p[3].x || p[0].y != p[3].y || p[1].y != p[2].y) return false;
+  SDL_FRect dst{std::min(p[0].x, p[3].x), std::min(p[0].y, p[1].y), std::fabs(p[3].x - p[0].x), std::fabs(p[0].y - p[1].y)};
+  if (!texture) {
+    Flush(nullptr);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectF(renderer_, &dst);
+    return true;
+  }
+  int width = 0, height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  const Rect& uv = command.uv;
+  float src[4] = {uv.xMin * width, (1 - uv.yMax) * height, uv.xMax * width, (1 - uv.yMin) * height};
+  for (float v : src) {
+    if (std::fabs(v - std::round(v)) > 0.01f) return false;  // a sub-texel crop needs the triangles
+  }
+  SDL_Rect source{static_cast<int>(std::lround(src[0])), static_cast<int>(std::lround(src[1])),
+                  static_cast<int>(std::lround(src[2] - src[0])), static_cast<int>(std::lround(src[3] - src[1]))};
+  if (source.w <= 0 || source.h <= 0) return false;
+  // Shown at its own size, a texture lands on whole pixels, so text and icons stay crisp.
+  if (std::fabs(dst.w - source.w) < 0.01f && std::fabs(dst.h - source.h) < 0.01f) {
+    dst = {std::round(dst.x), std::round(dst.y), static_cast<float>(source.w), static_cast<float>(source.h)};
+  }
+  int flip = (p[0].x > p[3].x ? SDL_FLIP_HORIZONTAL : 0) | (p[0].y < p[1].y ? SDL_FLIP_VERTICAL : 0);
+  Flush(texture);
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+  if (flip) SDL_RenderCopyExF(renderer_, texture, &source, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  else SDL_RenderCopyF(renderer_, texture, &source, &dst);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  return true;
 }
 
 void SdlRendererBackend::Flush(SDL_Texture* texture) {

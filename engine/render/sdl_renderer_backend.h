@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/texture_cache.h"
 
@@ -45,6 +46,9 @@ class SdlRendererBackend : public RenderBackend {
   void Draw(const DrawList& list, const Mapping& mapping);
   bool ClipFor(const DrawList& list, int clip, const Mapping& mapping, SDL_Rect& out) const;
   void Flush(SDL_Texture* texture);
+  // Axis-aligned quads (the common case: no rotation) are copied as rectangles, which maps texels to
+  // pixels exactly; false when the quad needs the general triangle path.
+  bool CopyRect(const SDL_FPoint (&p)[4], const DrawCommand& command, SDL_Texture* texture, SDL_Color color);
 
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<TextureCache> textures_;

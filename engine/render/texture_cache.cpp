@@ -45,9 +45,9 @@ void TextureCache::Forget(uint64_t spriteId) {
 
 int TextureCache::Bucket(float pixels) {
   int n = std::max(1, static_cast<int>(std::ceil(pixels - 1e-3f)));
-  if (n <= 16) return n;
+  if (n <= 8) return n;
   int step = 1;
-  while (step * 16 <= n) step *= 2;  // step <= n / 8
+  while (step * 8 <= n) step *= 2;  // step <= n / 4
   return (n + step - 1) / step * step;
 }
 
@@ -103,13 +103,15 @@ SDL_Texture* TextureCache::GetVector(const Sprite& sprite, SpriteTextures& textu
   int exactSize = std::max(1, static_cast<int>(std::ceil(exact - 1e-3f)));
   int wanted = changing ? Bucket(exact) : exactSize;
 
+  // The exact size wins whenever it is there, so a settled sprite never flips back to its ladder size.
   Entry* hit = nullptr;
   for (Entry& entry : textures.entries) {
     int size = alongX ? entry.width : entry.height;
-    if (size == wanted || (changing && size == exactSize)) {
+    if (size == exactSize) {
       hit = &entry;
-      if (size == wanted) break;
+      break;
     }
+    if (size == wanted) hit = &entry;
   }
   if (hit) {
     hit->lastUsed = frame_;

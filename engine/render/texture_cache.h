@@ -3,7 +3,7 @@
 // Raster sprites get one texture. Vector sprites are rasterised at the pixel size they are drawn
 // at, so they stay sharp at any window size. A sprite whose drawn size keeps changing (a scale tween)
 // would rasterise every frame; while it is changing its sizes snap to a coarse ladder (steps of at
-// most 1/8), and once it has held still for a moment it is rasterised once more at its exact size.
+// most 1/4), and once it has held still for a moment it is rasterised once more at its exact size.
 // Moving a sprite without resizing it never rasterises anything.
 #pragma once
 
@@ -42,7 +42,7 @@ class TextureCache {
   // Called when a sprite dies, so that no renderer keeps its textures.
   static void ForgetEverywhere(uint64_t spriteId);
 
-  // The ladder size for a drawn size of `pixels`: whole pixels up to 16, then steps of at most 1/8.
+  // The ladder size for a drawn size of `pixels`: whole pixels up to 8, then steps of at most 1/4.
   static int Bucket(float pixels);
 
   size_t TextureCount() const;

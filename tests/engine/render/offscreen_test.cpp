@@ -1,0 +1,91 @@
+#include <filesystem>
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "engine/render/software_backend.h"
+#include "render_test_support.h"
+
+namespace engine {
+namespace {
+
+using namespace test;
+
+TEST(Offscreen, ASnapshotShowsWhatTheSubtreeLookedLike) {
+  std::string error;
+  auto backend = SoftwareBackend::Create(540, 960, error);
+  ASSERT_TRUE(backend) << error;
+  GoldenAssets assets;
+  TextRenderer text;
+
+  // The "subtree": an opaque card with a sprite and a line of text, in canvas units.
+  const Rect region{100, 600, 700, 1000};
+  auto drawCard = [&](DrawList& list) {
+    list.AddRect({}, region, {0.9f, 0.85f, 0.7f, 1});
+    list.AddRect(Affine2D::TRS({300, 800}, 20, {1, 1}), Centered({220, 220}), Color::White(), assets.star);
+    TextStyle style;
+    style.fontSize = 60;
+    style.language = TextLanguage::Japanese;
+    text.Draw(list, "\xE8\x84\xB1\xE5\x87\xBA", style, {}, {420, 650, 700, 950}, Color::Black());
+  };
+
+  DrawList direct;
+  direct.SetPixelScale(backend->PixelScale());
+  drawCard(direct);
+  backend->Render(direct);
+  SurfacePtr expected = backend->CaptureFrame(error);
+
+  DrawList card;
+  card.SetPixelScale(backend->PixelScale());
+  drawCard(card);
+  auto snapshot = backend->RenderToSprite(card, region, 300, 200, error);  // the region at the frame's scale
+  ASSERT_TRUE(snapshot) << error;
+  EXPECT_EQ(snapshot->NaturalSize(), region.Size());
+  card.Clear();  // the snapshot no longer needs the subtree
+
+  DrawList shown;
+  shown.AddRect({}, region, Color::White(), snapshot);
+  backend->Render(shown);
+  SurfacePtr actual = backend->CaptureFrame(error);
+  Comparison c = Compare(expected.get(), actual.get(), 2);
+  EXPECT_EQ(c.differing, 0) << "worst channel " << c.worst;
+  if (c.differing) {
+    IMG_SavePNG(expected.get(), "/tmp/offscreen_expected.png");
+    IMG_SavePNG(actual.get(), "/tmp/offscreen_actual.png");
+  }
+
+  // Any back end can show it: the pixels travel with the sprite.
+  auto other = SoftwareBackend::Create(540, 960, error);
+  other->Render(shown);
+  SurfacePtr elsewhere = other->CaptureFrame(error);
+  EXPECT_EQ(Compare(expected.get(), elsewhere.get(), 2).differing, 0);
+}
+
+TEST(Offscreen, BadSizesAreRefused) {
+  std::string error;
+  auto backend = SoftwareBackend::Create(540, 960, error);
+  DrawList list;
+  EXPECT_FALSE(backend->RenderToSprite(list, {0, 0, 100, 100}, 0, 10, error));
+  EXPECT_FALSE(backend->RenderToSprite(list, {0, 0, 0, 100}, 10, 10, error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(SoftwareBackend::Create(0, 960, error));
+}
+
+TEST(Offscreen, ScreenshotsAreWrittenAsPng) {
+  std::string error;
+  auto backend = SoftwareBackend::Create(54, 96, error);
+  DrawList list;
+  list.AddRect({}, {0, 0, 540, 960}, {1, 0, 0, 1});
+  backend->Render(list);
+  std::string path = (std::filesystem::temp_directory_path() / "escape_render_shot" / "shot.png").string();
+  ASSERT_TRUE(backend->SaveScreenshot(path, error)) << error;
+  SurfacePtr loaded(IMG_Load(path.c_str()));
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->w, 54);
+  EXPECT_FALSE(backend->SaveScreenshot("/proc/no/such/dir/shot.png", error));
+  EXPECT_NE(error.find("/proc/no/such/dir/shot.png"), std::string::npos) << error;
+  std::filesystem::remove_all(std::filesystem::path(path).parent_path());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,137 @@
+#include <filesystem>
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "engine/render/svg_size.h"
+#include "render_test_support.h"
+
+namespace engine {
+namespace {
+
+using test::LoadFixture;
+using test::RenderFixtures;
+
+TEST(Sprite, VectorNaturalSizeIsTheDocumentsSize) {
+  struct Case {
+    const char* file;
+    Vec2 size;
+  };
+  const Case cases[] = {
+      {"circle.svg", {100, 100}},  // width and height
+      {"star.svg", {120, 120}},    // viewBox only
+      {"arrow.svg", {160, 80}},    // px units, no viewBox
+      {"panel.svg", {288, 192}},   // inches at 96 dpi
+  };
+  for (const Case& c : cases) {
+    auto sprite = LoadFixture(c.file);
+    ASSERT_TRUE(sprite) << c.file;
+    EXPECT_TRUE(sprite->IsVector());
+    EXPECT_EQ(sprite->NaturalSize(), c.size) << c.file;
+    EXPECT_EQ(sprite->path(), c.file);
+  }
+}
+
+TEST(Sprite, SvgSizeReadsTheRootElementOnly) {
+  struct Case {
+    const char* source;
+    bool ok;
+    Vec2 size;
+  };
+  const Case cases[] = {
+      {R"(<svg width="30" height="40">)", true, {30, 40}},
+      {R"(<?xml version="1.0"?><!-- <svgx width="1"> --><svg height='12pt' width='24pt'>)", true, {32, 16}},
+      {R"(<svg stroke-width="5" viewBox="0 0 10 20">)", true, {10, 20}},           // not fooled by stroke-width
+      {R"(<svg width="100%" height="100%" viewBox="0,0,64,32">)", true, {64, 32}}, // percentages defer to the viewBox
+      {R"(<svg width="50" viewBox="0 0 100 40">)", true, {50, 20}},                // one side keeps the aspect
+      {R"(<svg xmlns="http://www.w3.org/2000/svg"><rect/></svg>)", false, {}},
+      {R"(<svg width="0" height="10">)", false, {}},
+      {"not svg at all", false, {}},
+  };
+  for (const Case& c : cases) {
+    Vec2 size;
+    EXPECT_EQ(ParseSvgSize(c.source, size), c.ok) << c.source;
+    if (c.ok) EXPECT_EQ(size, c.size) << c.source;
+  }
+}
+
+TEST(Sprite, BadAssetsFailWithTheFileNamed) {
+  Assets::SetContentRoot(RenderFixtures());
+  struct Case {
+    const char* path;
+    const char* mentions;
+  };
+  const Case cases[] = {
+      {"missing.svg", "render/missing.svg"},
+      {"missing.png", "render/missing.png"},
+      {"broken.svg", "render/broken.svg"},        // no <svg> at all
+      {"truncated.svg", "render/truncated.svg"},  // cut off mid-path, no size
+      {"circle.svg/", "circle.svg"},              // a folder-like path
+      {"../render/circle.svg", "leaves the content root"},
+      {"/etc/hostname", "relative to the content root"},
+      {"", "empty asset path"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    auto sprite = Sprite::LoadAsset(c.path, error);
+    EXPECT_FALSE(sprite) << c.path;
+    EXPECT_NE(error.find(c.mentions), std::string::npos) << c.path << ": " << error;
+  }
+}
+
+TEST(Sprite, LoadingAPathTwiceSharesTheSpriteWhileItLives) {
+  Sprite::ClearAssetCache();
+  auto first = LoadFixture("circle.svg");
+  auto second = LoadFixture("circle.svg");
+  EXPECT_EQ(first, second);
+  uint64_t firstId = first->id();
+  first.reset();
+  second.reset();
+  auto again = LoadFixture("circle.svg");
+  EXPECT_NE(again->id(), firstId) << "ids are never reused, so no cache can confuse two sprites";
+}
+
+TEST(Sprite, PngLoadsWithItsPixelSizeAndExactPixels) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / "escape_render_sprite_test";
+  fs::create_directories(dir);
+  SurfacePtr pixels = MakeArgbSurface(3, 2);
+  Uint32 values[6] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0x80FFFFFF, 0xFF000000, 0x00000000};
+  for (int i = 0; i < 6; ++i) static_cast<Uint32*>(pixels->pixels)[(i / 3) * pixels->pitch / 4 + i % 3] = values[i];
+  ASSERT_EQ(IMG_SavePNG(pixels.get(), (dir / "dots.png").string().c_str()), 0) << IMG_GetError();
+
+  Assets::SetContentRoot(dir.string());
+  std::string error;
+  auto sprite = Sprite::LoadAsset("dots.png", error);
+  ASSERT_TRUE(sprite) << error;
+  EXPECT_FALSE(sprite->IsVector());
+  EXPECT_EQ(sprite->NaturalSize(), (Vec2{3, 2}));
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(ArgbAt(sprite->surface(), i % 3, i / 3), values[i]) << i;
+  fs::remove_all(dir);
+}
+
+TEST(Sprite, FromSurfaceCopiesSoTheCallerKeepsItsPixels) {
+  SurfacePtr pixels = MakeArgbSurface(2, 2);
+  SDL_FillRect(pixels.get(), nullptr, 0xFF112233);
+  auto sprite = Sprite::FromSurface(pixels.get(), {40, 40}, "snapshot");
+  SDL_FillRect(pixels.get(), nullptr, 0xFFFFFFFF);
+  EXPECT_EQ(ArgbAt(sprite->surface(), 1, 1), 0xFF112233u);
+  EXPECT_EQ(sprite->NaturalSize(), (Vec2{40, 40}));
+  EXPECT_EQ(Sprite::FromSurface(static_cast<const SDL_Surface*>(nullptr)), nullptr);
+}
+
+TEST(Sprite, VectorRasterisesSharpAtTheAskedSize) {
+  auto arrow = LoadFixture("arrow.svg");  // 160 x 80
+  std::string error;
+  SurfacePtr wide = arrow->Rasterize(400, 100, error);  // width needs the larger scale
+  ASSERT_TRUE(wide) << error;
+  EXPECT_EQ(wide->w, 400);
+  EXPECT_EQ(wide->h, 200);
+  SurfacePtr tall = arrow->Rasterize(100, 300, error);
+  ASSERT_TRUE(tall) << error;
+  EXPECT_EQ(tall->w, 600);
+  EXPECT_EQ(tall->h, 300);
+}
+
+}  // namespace
+}  // namespace engine

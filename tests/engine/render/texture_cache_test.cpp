@@ -1,0 +1,77 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "engine/render/software_backend.h"
+#include "render_test_support.h"
+
+namespace engine {
+namespace {
+
+using test::Centered;
+using test::LoadFixture;
+
+TEST(TextureCache, BucketLadderStepsAtMostAQuarter) {
+  const std::pair<float, int> cases[] = {{0.2f, 1}, {1, 1}, {8, 8}, {8.5f, 10}, {9, 10}, {100, 112},
+                                         {128, 128}, {129, 160}, {540, 640}, {1080, 1280}};
+  for (auto [pixels, bucket] : cases) EXPECT_EQ(TextureCache::Bucket(pixels), bucket) << pixels;
+  for (int n = 9; n < 5000; ++n) {
+    int b = TextureCache::Bucket(static_cast<float>(n));
+    ASSERT_GE(b, n);
+    ASSERT_LE(b, n + n / 4) << n;
+  }
+}
+
+class TextureCacheFrames : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    backend = SoftwareBackend::Create(1080, 1920, error);
+    ASSERT_TRUE(backend) << error;
+    star = LoadFixture("star.svg");
+  }
+  // One frame showing the star at `position`, `size` canvas units wide; returns its texture width.
+  int Frame(Vec2 position, float size) {
+    list.Clear();
+    list.AddRect(Affine2D::TRS(position, 0, {1, 1}), Centered({size, size}), Color::White(), star);
+    backend->Render(list);
+    SDL_Texture* texture = backend->textures().Get(*star, size, size);
+    int w = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, nullptr);
+    return w;
+  }
+  std::unique_ptr<SoftwareBackend> backend;
+  std::shared_ptr<Sprite> star;
+  DrawList list;
+};
+
+TEST_F(TextureCacheFrames, SlidingASpriteRasterisesItOnce) {
+  for (int frame = 0; frame < 60; ++frame) Frame({100.0f + frame * 13.7f, 900}, 240);
+  EXPECT_EQ(backend->textures().CreatedCount(), 1u);
+  EXPECT_EQ(Frame({500, 900}, 240), 240) << "exact size: a still sprite is pixel-sharp";
+}
+
+TEST_F(TextureCacheFrames, ScaleTweenRasterisesOnTheLadderThenSettlesExactly) {
+  const int FRAMES = 60;
+  for (int frame = 0; frame <= FRAMES; ++frame) Frame({540, 960}, 60 + 540.0f * frame / FRAMES);
+  uint64_t duringTween = backend->textures().CreatedCount();
+  EXPECT_LE(duringTween, 16u) << "one rasterisation per ladder step, not per frame";
+  EXPECT_LE(backend->textures().TextureCount(), static_cast<size_t>(TextureCache::MAX_SIZES_PER_SPRITE));
+
+  int settled = 0;
+  for (uint64_t frame = 0; frame <= TextureCache::SETTLE_FRAMES + 1; ++frame) settled = Frame({540, 960}, 600);
+  EXPECT_EQ(settled, 600);
+  EXPECT_EQ(backend->textures().CreatedCount(), duringTween + 1);
+}
+
+TEST_F(TextureCacheFrames, ADestroyedSpriteLeavesNoTextureBehind) {
+  Frame({540, 960}, 240);
+  EXPECT_EQ(backend->textures().TextureCount(), 1u);
+  list.Clear();
+  star.reset();
+  test::GoldenAssets keepOthersAlive;  // unrelated sprites are untouched
+  EXPECT_EQ(backend->textures().TextureCount(), 0u);
+}
+
+}  // namespace
+}  // namespace engine
