@@ -74,6 +74,12 @@ std::shared_ptr<Sprite> Sprite::LoadSvg(const std::string& path, const std::stri
     error = "sprite '" + file + "' is not an SVG document";
     return nullptr;
   }
+  // Content states its size: a document sized by its drawing alone would move when the art is
+  // edited (and the rasteriser leaks such a document when it has nothing to draw).
+  if (!ParseSvgSize(sprite->svgSource_, sprite->naturalSize_)) {
+    error = "sprite '" + file + "' has no size: give the <svg> element width and height or a viewBox";
+    return nullptr;
+  }
   // A tiny rasterisation proves the document parses now, at load time, rather than on first draw.
   SDL_RWops* rw = SDL_RWFromConstMem(sprite->svgSource_.data(), static_cast<int>(sprite->svgSource_.size()));
   SurfacePtr probe(IMG_LoadSizedSVG_RW(rw, 4, 4));
@@ -81,17 +87,6 @@ std::shared_ptr<Sprite> Sprite::LoadSvg(const std::string& path, const std::stri
   if (!probe) {
     error = "sprite '" + file + "' is not a readable SVG: " + IMG_GetError();
     return nullptr;
-  }
-  if (!ParseSvgSize(sprite->svgSource_, sprite->naturalSize_)) {
-    // No width, height or viewBox: the rasteriser sizes it by its content, so ask it.
-    rw = SDL_RWFromConstMem(sprite->svgSource_.data(), static_cast<int>(sprite->svgSource_.size()));
-    SurfacePtr natural(IMG_LoadSizedSVG_RW(rw, 0, 0));
-    SDL_RWclose(rw);
-    if (!natural) {
-      error = "sprite '" + file + "' has no size: " + IMG_GetError();
-      return nullptr;
-    }
-    sprite->naturalSize_ = {static_cast<float>(natural->w), static_cast<float>(natural->h)};
   }
   return sprite;
 }

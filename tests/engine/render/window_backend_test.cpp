@@ -1,4 +1,4 @@
-// The window back end, on SDL's offscreen video driver so it runs without a display. With the
+// The window back end, on SDL's dummy video driver so it runs without a display. With the
 // software renderer it must draw exactly what the headless surface draws.
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ using namespace test;
 class WindowBackend : public testing::Test {
  protected:
   void SetUp() override {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     WindowOptions options;
     options.software = true;
     options.vsync = false;
