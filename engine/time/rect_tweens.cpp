@@ -12,6 +12,21 @@ Handle Owner(const RectTransform& rt) {
 
 Tween Targeted(Tween t, const RectTransform& rt) { return t.SetTarget(Owner(rt)); }
 
+// One axis of the local position (0 = x, 1 = y); the other coordinates are left as they are.
+Tween LocalMoveAxis(RectTransform& rt, int axis, float end, float duration) {
+  auto* r = &rt;
+  auto get = [r, axis] {
+    Vec3 p = r->localPosition();
+    return axis == 0 ? p.x : p.y;
+  };
+  auto set = [r, axis](float v) {
+    Vec3 p = r->localPosition();
+    (axis == 0 ? p.x : p.y) = v;
+    r->SetLocalPosition(p);
+  };
+  return Targeted(Tween::To<float>(get, set, end, duration), rt);
+}
+
 }  // namespace
 
 Tween RectTweens::Move(RectTransform& rt, Vec3 end, float duration) {
@@ -29,25 +44,11 @@ Tween RectTweens::LocalMove(RectTransform& rt, Vec3 end, float duration) {
 }
 
 Tween RectTweens::LocalMoveX(RectTransform& rt, float end, float duration) {
-  auto* r = &rt;
-  return Targeted(Tween::To<float>([r] { return r->localPosition().x; },
-                                   [r](float x) {
-                                     Vec3 p = r->localPosition();
-                                     r->SetLocalPosition({x, p.y, p.z});
-                                   },
-                                   end, duration),
-                  rt);
+  return LocalMoveAxis(rt, 0, end, duration);
 }
 
 Tween RectTweens::LocalMoveY(RectTransform& rt, float end, float duration) {
-  auto* r = &rt;
-  return Targeted(Tween::To<float>([r] { return r->localPosition().y; },
-                                   [r](float y) {
-                                     Vec3 p = r->localPosition();
-                                     r->SetLocalPosition({p.x, y, p.z});
-                                   },
-                                   end, duration),
-                  rt);
+  return LocalMoveAxis(rt, 1, end, duration);
 }
 
 Tween RectTweens::AnchorPos(RectTransform& rt, Vec2 end, float duration) {

@@ -181,11 +181,13 @@ void RoutineScheduler::RunPass(WaitKind pass) {
   const size_t count = tasks_.size();
   for (size_t i = 0; i < count; ++i) {
     Task& task = *tasks_[i];
-    if (task.finished || task.running || !Due(task, pass)) continue;
+    if (task.finished || task.running) continue;
+    // Checked on every pass, due or not: a routine of a destroyed object is freed promptly.
     if (task.owner && !HandleTable::Resolve(task.owner)) {
       Finish(task);
       continue;
     }
+    if (!Due(task, pass)) continue;
     if (task.condition) {
       bool met;
       try {
