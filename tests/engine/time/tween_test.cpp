@@ -72,6 +72,7 @@ TEST_F(TweenBasics, DelayIsConsumedBeforeStartAndOnlyForTheFirstLoop) {
 }
 
 struct LoopCase {
+  const char* name;
   LoopType type;
   Ease ease;
   std::vector<float> expected;  // at 0.5, 1.0, 1.25, 1.5, 2.5 and 3.0 s
@@ -98,11 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
     Loops, TweenLoops,
     ::testing::Values(
         // A restart loop that lands exactly on its end begins the next loop at the start value.
-        LoopCase{LoopType::Restart, Ease::Linear, {5, 0, 2.5f, 5, 5, 10}},
-        LoopCase{LoopType::Yoyo, Ease::Linear, {5, 10, 7.5f, 5, 5, 10}},
+        LoopCase{"Restart", LoopType::Restart, Ease::Linear, {5, 0, 2.5f, 5, 5, 10}},
+        LoopCase{"Yoyo", LoopType::Yoyo, Ease::Linear, {5, 10, 7.5f, 5, 5, 10}},
         // Backward legs are the curve mirrored in time: at 1.25 s the value of x = 0.75.
-        LoopCase{LoopType::Yoyo, Ease::InQuad, {2.5f, 10, 5.625f, 2.5f, 2.5f, 10}},
-        LoopCase{LoopType::Incremental, Ease::Linear, {5, 10, 12.5f, 15, 25, 30}}));
+        LoopCase{"YoyoInQuad", LoopType::Yoyo, Ease::InQuad, {2.5f, 10, 5.625f, 2.5f, 2.5f, 10}},
+        LoopCase{"Incremental", LoopType::Incremental, Ease::Linear, {5, 10, 12.5f, 15, 25, 30}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TweenBasics, SeveralLoopsInOneStepFireStepCompleteOncePerLoop) {
   float x = 0;
@@ -259,6 +261,7 @@ TEST_F(TweenBasics, DelayedCallFiresOnTheFrameTheDelayIsReachedInGameOrRealTime)
 }
 
 struct RotationCase {
+  const char* name;
   float start, end;
   RotateMode mode;
   float expectedEnd, expectedMid;
@@ -280,13 +283,14 @@ INSTANTIATE_TEST_SUITE_P(
     Modes, TweenRotation,
     ::testing::Values(
         // The short way turns through 0 rather than back across 180.
-        RotationCase{350, 10, RotateMode::Fast, 370, 360},
-        RotationCase{-20, 30, RotateMode::Fast, 390, 365},
-        RotationCase{10, 350, RotateMode::Fast, -10, 0},
-        RotationCase{0, 720, RotateMode::Fast, 0, 0},
-        RotationCase{0, 720, RotateMode::FastBeyond360, 720, 360},
-        RotationCase{90, 720, RotateMode::By, 810, 450},
-        RotationCase{90, -90, RotateMode::By, 0, 45}));
+        RotationCase{"FastThroughZero", 350, 10, RotateMode::Fast, 370, 360},
+        RotationCase{"FastFromNegative", -20, 30, RotateMode::Fast, 390, 365},
+        RotationCase{"FastBackwardsThroughZero", 10, 350, RotateMode::Fast, -10, 0},
+        RotationCase{"FastFullTurnsAreNoTurn", 0, 720, RotateMode::Fast, 0, 0},
+        RotationCase{"BeyondTwoTurns", 0, 720, RotateMode::FastBeyond360, 720, 360},
+        RotationCase{"ByTwoTurns", 90, 720, RotateMode::By, 810, 450},
+        RotationCase{"ByBackwards", 90, -90, RotateMode::By, 0, 45}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engine::testing
