@@ -1,0 +1,55 @@
+#include "engine/audio/audio.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "engine/audio/sdl_mixer.h"
+#include "engine/audio/silent_mixer.h"
+#include "engine/platform/log.h"
+
+namespace engine {
+namespace {
+
+std::unique_ptr<AudioMixer>& Current() {
+  static std::unique_ptr<AudioMixer> mixer = std::make_unique<SilentMixer>();
+  return mixer;
+}
+
+}  // namespace
+
+bool Audio::MutedByEnvironment() {
+  const char* value = std::getenv("ESCAPE_MUTE");
+  return value && value[0] && std::strcmp(value, "0") != 0;
+}
+
+AudioMixer& Audio::Open(bool mute) {
+  if (mute || MutedByEnvironment()) {
+    UseMixer(std::make_unique<SilentMixer>());
+    Log::Info("Audio: muted; sounds keep time without a device");
+    return Mixer();
+  }
+  // Release the current device, if any, before opening it again.
+  UseMixer(std::make_unique<SilentMixer>());
+  std::string error;
+  if (auto sdl = SdlMixer::Open(error)) {
+    UseMixer(std::move(sdl));
+    Log::Info("Audio: playing through SDL_mixer");
+  } else {
+    Log::Warn("Audio: " + error + "; continuing without sound");
+  }
+  return Mixer();
+}
+
+void Audio::Close() { UseMixer(std::make_unique<SilentMixer>()); }
+
+AudioMixer& Audio::Mixer() { return *Current(); }
+
+void Audio::UseMixer(std::unique_ptr<AudioMixer> mixer) {
+  if (Current()) Current()->StopAll();
+  Current() = mixer ? std::move(mixer) : std::make_unique<SilentMixer>();
+}
+
+void Audio::Advance(double dt) { Current()->Advance(dt); }
+
+}  // namespace engine

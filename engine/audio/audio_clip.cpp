@@ -1,0 +1,109 @@
+#include "engine/audio/audio_clip.h"
+
+#include <SDL.h>
+
+#include <cstring>
+#include <map>
+#include <mutex>
+
+#include "engine/audio/sound_synth.h"
+#include "engine/data/assets.h"
+#include "engine/platform/storage.h"
+
+namespace engine {
+namespace {
+
+std::mutex cacheMutex;
+std::map<std::string, std::weak_ptr<AudioClip>>& Cache() {
+  static std::map<std::string, std::weak_ptr<AudioClip>> cache;
+  return cache;
+}
+
+bool EndsWith(const std::string& s, const char* suffix) {
+  size_t n = std::strlen(suffix);
+  if (s.size() < n) return false;
+  for (size_t i = 0; i < n; ++i) {
+    if (std::tolower(static_cast<unsigned char>(s[s.size() - n + i])) != suffix[i]) return false;
+  }
+  return true;
+}
+
+// Decodes a WAV held in memory and converts it to the mixer format.
+bool DecodeWav(const std::string& bytes, const std::string& path, std::vector<int16_t>& out, std::string& error) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_AudioSpec spec{};
+  Uint8* buffer = nullptr;
+  Uint32 length = 0;
+  if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+    error = path + ": not a readable WAV file (" + SDL_GetError() + ")";
+    return false;
+  }
+  SDL_AudioCVT cvt;
+  int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+                                AudioClip::CHANNELS, AudioClip::FREQUENCY);
+  if (built < 0) {
+    error = path + ": cannot convert its audio format (" + SDL_GetError() + ")";
+    SDL_FreeWAV(buffer);
+    return false;
+  }
+  std::vector<Uint8> work(static_cast<size_t>(length) * static_cast<size_t>(cvt.len_mult > 0 ? cvt.len_mult : 1));
+  std::memcpy(work.data(), buffer, length);
+  SDL_FreeWAV(buffer);
+  cvt.buf = work.data();
+  cvt.len = static_cast<int>(length);
+  if (built > 0 && SDL_ConvertAudio(&cvt) != 0) {
+    error = path + ": audio conversion failed (" + SDL_GetError() + ")";
+    return false;
+  }
+  size_t outBytes = built > 0 ? static_cast<size_t>(cvt.len_cvt) : length;
+  // Whole frames only: a truncated file may end mid-frame.
+  size_t frames = outBytes / (sizeof(int16_t) * AudioClip::CHANNELS);
+  out.resize(frames * AudioClip::CHANNELS);
+  std::memcpy(out.data(), work.data(), out.size() * sizeof(int16_t));
+  return true;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::FromFrames(std::string name, std::vector<int16_t> interleaved) {
+  if (interleaved.size() % CHANNELS != 0) interleaved.resize(interleaved.size() - interleaved.size() % CHANNELS);
+  return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), std::move(interleaved)));
+}
+
+std::shared_ptr<AudioClip> AudioClip::LoadAsset(const std::string& path, std::string& error) {
+  const std::string file = Assets::Resolve(path);
+  {
+    std::lock_guard lock(cacheMutex);
+    auto it = Cache().find(file);
+    if (it != Cache().end()) {
+      if (auto alive = it->second.lock()) return alive;
+    }
+  }
+  std::string bytes;
+  if (StorageResult read = Storage::ReadPath(file, bytes); !read) {
+    error = "audio clip " + path + ": " + read.error;
+    return nullptr;
+  }
+  std::vector<int16_t> pcm;
+  if (EndsWith(file, ".json")) {
+    SoundDescription description;
+    if (!SoundSynth::Parse(bytes, file, description, error)) return nullptr;
+    pcm = SoundSynth::Render(description);
+  } else if (EndsWith(file, ".wav")) {
+    if (!DecodeWav(bytes, file, pcm, error)) return nullptr;
+  } else {
+    error = "audio clip " + file + ": unknown kind of file (expected .wav or a .json sound description)";
+    return nullptr;
+  }
+  auto clip = FromFrames(path, std::move(pcm));
+  std::lock_guard lock(cacheMutex);
+  Cache()[file] = clip;
+  return clip;
+}
+
+void AudioClip::ClearCache() {
+  std::lock_guard lock(cacheMutex);
+  Cache().clear();
+}
+
+}  // namespace engine

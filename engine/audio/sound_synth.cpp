@@ -1,0 +1,373 @@
+#include "engine/audio/sound_synth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "engine/audio/audio_clip.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+constexpr double PI = 3.14159265358979323846;
+constexpr double RATE = AudioClip::FREQUENCY;
+
+// Parsing state: every failure names the file and the field.
+struct Reader {
+  const std::string& file;
+  std::string& error;
+
+  bool Fail(const std::string& where, const std::string& what) {
+    error = file + ": " + where + ": " + what;
+    return false;
+  }
+
+  bool OnlyKeys(const json& obj, const std::string& where, const std::set<std::string>& known) {
+    for (auto it = obj.begin(); it != obj.end(); ++it) {
+      if (!known.count(it.key())) return Fail(where, "unknown field \"" + it.key() + "\"");
+    }
+    return true;
+  }
+
+  // Absent keys leave out unchanged.
+  bool Number(const json& obj, const char* key, const std::string& where, double& out, double min, double max) {
+    auto it = obj.find(key);
+    if (it == obj.end()) return true;
+    if (!it->is_number()) return Fail(where + "." + key, "expected a number, found " + it->dump());
+    double v = it->get<double>();
+    if (!(v >= min && v <= max)) {
+      std::ostringstream range;
+      range << "expected a number from " << min << " to " << max << ", found " << v;
+      return Fail(where + "." + key, range.str());
+    }
+    out = v;
+    return true;
+  }
+
+  // A frequency in Hz or a note name.
+  bool Frequency(const json& obj, const char* key, const std::string& where, double& out) {
+    auto it = obj.find(key);
+    if (it == obj.end()) return true;
+    if (it->is_string()) {
+      double f = SoundSynth::NoteFrequency(it->get<std::string>());
+      if (f <= 0) return Fail(where + "." + key, "\"" + it->get<std::string>() + "\" is not a note name (like \"A4\", \"C#5\", \"Bb3\")");
+      out = f;
+      return true;
+    }
+    return Number(obj, key, where, out, 1, 20000);
+  }
+};
+
+const std::set<std::string> SOUND_KEYS = {"wave", "volume", "attack", "decay", "sustain", "release", "pan",
+                                          "duty", "vibrato", "lowpass", "lowpassTo", "highpass", "slide"};
+
+bool ParseWave(Reader& r, const json& obj, const std::string& where, Waveform& out) {
+  auto it = obj.find("wave");
+  if (it == obj.end()) return true;
+  static const std::pair<const char*, Waveform> NAMES[] = {{"sine", Waveform::Sine},
+                                                           {"square", Waveform::Square},
+                                                           {"triangle", Waveform::Triangle},
+                                                           {"saw", Waveform::Saw},
+                                                           {"noise", Waveform::Noise}};
+  if (it->is_string()) {
+    for (const auto& [name, wave] : NAMES) {
+      if (it->get<std::string>() == name) {
+        out = wave;
+        return true;
+      }
+    }
+  }
+  return r.Fail(where + ".wave", "unknown waveform " + it->dump() + " (expected sine, square, triangle, saw or noise)");
+}
+
+// The settings shared by notes and tracks.
+bool ParseSound(Reader& r, const json& obj, const std::string& where, SynthNote& n) {
+  if (!ParseWave(r, obj, where, n.wave)) return false;
+  if (!r.Number(obj, "volume", where, n.volume, 0, 4)) return false;
+  if (!r.Number(obj, "attack", where, n.attack, 0, 60)) return false;
+  if (!r.Number(obj, "decay", where, n.decay, 0, 60)) return false;
+  n.sustain = n.decay > 0 ? 0 : 1;
+  if (!r.Number(obj, "sustain", where, n.sustain, 0, 1)) return false;
+  if (!r.Number(obj, "release", where, n.release, 0, 60)) return false;
+  if (!r.Number(obj, "pan", where, n.pan, -1, 1)) return false;
+  if (!r.Number(obj, "duty", where, n.duty, 0.01, 0.99)) return false;
+  if (!r.Number(obj, "lowpass", where, n.lowpass, 1, 20000)) return false;
+  n.lowpassTo = n.lowpass;
+  if (!r.Number(obj, "lowpassTo", where, n.lowpassTo, 1, 20000)) return false;
+  if (!r.Number(obj, "highpass", where, n.highpass, 1, 20000)) return false;
+  if (auto it = obj.find("vibrato"); it != obj.end()) {
+    if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) {
+      return r.Fail(where + ".vibrato", "expected [rate in Hz, depth in semitones], found " + it->dump());
+    }
+    n.vibratoRate = (*it)[0].get<double>();
+    n.vibratoDepth = (*it)[1].get<double>();
+  }
+  if (auto it = obj.find("slide"); it != obj.end()) {
+    if (*it == "linear") n.linearSlide = true;
+    else if (*it != "exponential") return r.Fail(where + ".slide", "expected \"linear\" or \"exponential\", found " + it->dump());
+  }
+  return true;
+}
+
+bool ParseNote(Reader& r, const json& obj, const std::string& where, SynthNote& n) {
+  if (!obj.is_object()) return r.Fail(where, "expected an object");
+  std::set<std::string> known = SOUND_KEYS;
+  known.insert({"at", "duration", "freq", "to"});
+  if (!r.OnlyKeys(obj, where, known)) return false;
+  if (!obj.contains("duration")) return r.Fail(where, "missing \"duration\"");
+  if (!ParseSound(r, obj, where, n)) return false;
+  if (!r.Number(obj, "at", where, n.at, 0, SoundSynth::MAX_LENGTH)) return false;
+  if (!r.Number(obj, "duration", where, n.duration, 0.0001, SoundSynth::MAX_LENGTH)) return false;
+  if (!r.Frequency(obj, "freq", where, n.freq)) return false;
+  return r.Frequency(obj, "to", where, n.freqTo);
+}
+
+bool ParseTrack(Reader& r, const json& obj, const std::string& where, double bpm, std::vector<SynthNote>& out) {
+  if (!obj.is_object()) return r.Fail(where, "expected an object");
+  std::set<std::string> known = SOUND_KEYS;
+  known.insert({"at", "repeat", "gate", "transpose", "sequence", "step"});
+  if (!r.OnlyKeys(obj, where, known)) return false;
+  SynthNote base;
+  if (!ParseSound(r, obj, where, base)) return false;
+  double at = 0, repeat = 1, gate = 1, transpose = 0, step = 1;
+  if (!r.Number(obj, "at", where, at, 0, 100000)) return false;
+  if (!r.Number(obj, "repeat", where, repeat, 1, 1000)) return false;
+  if (!r.Number(obj, "gate", where, gate, 0.01, 1)) return false;
+  if (!r.Number(obj, "transpose", where, transpose, -48, 48)) return false;
+  if (!r.Number(obj, "step", where, step, 0.001, 1000)) return false;
+  auto seq = obj.find("sequence");
+  if (seq == obj.end() || !seq->is_string()) return r.Fail(where, "missing \"sequence\" (a string of notes)");
+  const double secondsPerBeat = 60.0 / bpm;
+  const double shift = std::pow(2.0, transpose / 12.0);
+  double cursor = at * secondsPerBeat;
+  for (int rep = 0; rep < static_cast<int>(repeat); ++rep) {
+    std::istringstream tokens(seq->get<std::string>());
+    std::string token;
+    while (tokens >> token) {
+      if (token == "|") continue;  // bar lines, for the reader's eye
+      double steps = 1;
+      std::string notes = token;
+      if (size_t colon = token.find(':'); colon != std::string::npos) {
+        notes = token.substr(0, colon);
+        char* end = nullptr;
+        steps = std::strtod(token.c_str() + colon + 1, &end);
+        if (*end != '\0' || !(steps > 0)) {
+          return r.Fail(where + ".sequence", "\"" + token + "\": expected NOTE:steps with a positive number of steps");
+        }
+      }
+      double duration = steps * step * secondsPerBeat;
+      if (notes != "-") {
+        size_t start = 0;
+        while (start <= notes.size()) {
+          size_t plus = notes.find('+', start);
+          std::string name = notes.substr(start, plus == std::string::npos ? std::string::npos : plus - start);
+          double f = SoundSynth::NoteFrequency(name);
+          if (f <= 0) return r.Fail(where + ".sequence", "\"" + name + "\" in \"" + token + "\" is not a note name");
+          SynthNote n = base;
+          n.at = cursor;
+          n.duration = duration * gate;
+          n.freq = f * shift;
+          out.push_back(n);
+          if (plus == std::string::npos) break;
+          start = plus + 1;
+        }
+      }
+      cursor += duration;
+    }
+  }
+  return true;
+}
+
+double Oscillator(Waveform wave, double phase, double duty, uint32_t& seed) {
+  switch (wave) {
+    case Waveform::Sine: return std::sin(2 * PI * phase);
+    case Waveform::Square: return phase < duty ? 1.0 : -1.0;
+    case Waveform::Triangle: return phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase;
+    case Waveform::Saw: return 2 * phase - 1;
+    case Waveform::Noise:
+      seed = seed * 1664525u + 1013904223u;  // fixed generator: renders are identical run to run
+      return static_cast<double>(seed >> 8) / static_cast<double>(1u << 23) - 1.0;
+  }
+  return 0;
+}
+
+double Envelope(const SynthNote& n, double t) {
+  double a;
+  if (n.attack > 0 && t < n.attack) {
+    a = t / n.attack;
+  } else if (n.decay > 0 && t < n.attack + n.decay) {
+    double x = 1 - (t - n.attack) / n.decay;
+    a = n.sustain + (1 - n.sustain) * x * x;
+  } else {
+    a = n.sustain;
+  }
+  double fromEnd = n.duration - t;
+  if (n.release > 0 && fromEnd < n.release) a *= std::max(0.0, fromEnd / n.release);
+  return a;
+}
+
+void RenderNote(const SynthNote& n, uint32_t seed, bool loop, std::vector<double>& left, std::vector<double>& right) {
+  const int64_t total = static_cast<int64_t>(left.size());
+  if (total == 0) return;
+  const int64_t start = std::llround(n.at * RATE);
+  const int64_t count = std::llround(n.duration * RATE);
+  const double gainL = std::cos((n.pan + 1) * PI / 4) * std::sqrt(2.0) * n.volume;
+  const double gainR = std::sin((n.pan + 1) * PI / 4) * std::sqrt(2.0) * n.volume;
+  const double f1 = n.freqTo > 0 ? n.freqTo : n.freq;
+  double phase = 0, low = 0, highOut = 0, highPrev = 0;
+  for (int64_t i = 0; i < count; ++i) {
+    int64_t index = start + i;
+    if (index >= total) {
+      if (!loop) break;
+      index %= total;
+    }
+    const double t = static_cast<double>(i) / RATE;
+    const double x = static_cast<double>(i) / static_cast<double>(count);
+    double f = n.linearSlide ? n.freq + (f1 - n.freq) * x : n.freq * std::pow(f1 / n.freq, x);
+    if (n.vibratoRate > 0) f *= std::pow(2.0, n.vibratoDepth / 12 * std::sin(2 * PI * n.vibratoRate * t));
+    phase += f / RATE;
+    phase -= std::floor(phase);
+    double s = Oscillator(n.wave, phase, n.duty, seed);
+    if (n.lowpass > 0) {
+      double cutoff = n.lowpass * std::pow(n.lowpassTo / n.lowpass, x);
+      low += (1 - std::exp(-2 * PI * cutoff / RATE)) * (s - low);
+      s = low;
+    }
+    if (n.highpass > 0) {
+      double rc = 1 / (2 * PI * n.highpass);
+      double alpha = rc / (rc + 1 / RATE);
+      highOut = alpha * (highOut + s - highPrev);
+      highPrev = s;
+      s = highOut;
+    }
+    s *= Envelope(n, t);
+    left[index] += s * gainL;
+    right[index] += s * gainR;
+  }
+}
+
+// A feedback delay. On a loop the delay line runs round the clip several times, so the echoes of
+// the last bars sound over the first ones and the loop point has no seam.
+void ApplyEcho(const SoundDescription& d, std::vector<double>& channel) {
+  const int64_t total = static_cast<int64_t>(channel.size());
+  const int64_t delay = std::llround(d.echoDelay * RATE);
+  if (d.echoMix <= 0 || delay <= 0 || delay >= total) return;
+  std::vector<double> wet(channel.size(), 0.0);
+  int laps = 1;
+  if (d.loop) {
+    laps = d.echoFeedback > 0 ? static_cast<int>(std::ceil(std::log(0.001) / std::log(d.echoFeedback))) : 1;
+    laps = std::clamp(laps, 2, 8);
+  }
+  for (int lap = 0; lap < laps; ++lap) {
+    for (int64_t i = 0; i < total; ++i) {
+      int64_t from = i - delay;
+      if (from < 0) {
+        if (!d.loop) continue;
+        from += total;
+      }
+      wet[i] = channel[from] + d.echoFeedback * wet[from];
+    }
+  }
+  for (int64_t i = 0; i < total; ++i) channel[i] += d.echoMix * wet[i];
+}
+
+int16_t ToSample(double v) {
+  // Soft knee above 0.8 instead of hard clipping: chords that sum loud stay round.
+  double a = std::fabs(v);
+  if (a > 0.8) a = 0.8 + 0.2 * std::tanh((a - 0.8) / 0.2);
+  return static_cast<int16_t>(std::lround(std::copysign(a, v) * 32767));
+}
+
+}  // namespace
+
+double SoundSynth::NoteFrequency(const std::string& name) {
+  if (name.size() < 2) return 0;
+  static const int SEMITONES[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
+  char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+  if (letter < 'A' || letter > 'G') return 0;
+  int semitone = SEMITONES[letter - 'A'];
+  size_t i = 1;
+  if (name[i] == '#') { ++semitone; ++i; }
+  else if (name[i] == 'b') { --semitone; ++i; }
+  if (i >= name.size()) return 0;
+  char* end = nullptr;
+  long octave = std::strtol(name.c_str() + i, &end, 10);
+  if (*end != '\0' || end == name.c_str() + i || octave < -1 || octave > 9) return 0;
+  int midi = static_cast<int>(12 * (octave + 1)) + semitone;
+  return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+}
+
+bool SoundSynth::Parse(const std::string& text, const std::string& file, SoundDescription& out, std::string& error) {
+  Reader r{file, error};
+  json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (doc.is_discarded()) return r.Fail("(document)", "not valid JSON");
+  if (!doc.is_object()) return r.Fail("(document)", "expected a JSON object");
+  if (!r.OnlyKeys(doc, "(document)", {"volume", "length", "bpm", "beats", "loop", "echo", "notes", "tracks"})) return false;
+  SoundDescription d;
+  double bpm = 120, beats = 0;
+  if (!r.Number(doc, "volume", "volume", d.volume, 0, 4)) return false;
+  if (!r.Number(doc, "bpm", "bpm", bpm, 1, 1000)) return false;
+  if (!r.Number(doc, "length", "length", d.length, 0, MAX_LENGTH)) return false;
+  if (!r.Number(doc, "beats", "beats", beats, 0, MAX_LENGTH * bpm / 60)) return false;
+  if (beats > 0) d.length = beats * 60 / bpm;
+  if (auto it = doc.find("loop"); it != doc.end()) {
+    if (!it->is_boolean()) return r.Fail("loop", "expected true or false, found " + it->dump());
+    d.loop = it->get<bool>();
+  }
+  if (auto it = doc.find("echo"); it != doc.end()) {
+    if (!it->is_object()) return r.Fail("echo", "expected {\"delay\", \"feedback\", \"mix\"}");
+    if (!r.OnlyKeys(*it, "echo", {"delay", "feedback", "mix"})) return false;
+    if (!r.Number(*it, "delay", "echo", d.echoDelay, 0.001, 10)) return false;
+    if (!r.Number(*it, "feedback", "echo", d.echoFeedback, 0, 0.95)) return false;
+    d.echoMix = 0.3;
+    if (!r.Number(*it, "mix", "echo", d.echoMix, 0, 1)) return false;
+  }
+  if (auto it = doc.find("notes"); it != doc.end()) {
+    if (!it->is_array()) return r.Fail("notes", "expected an array of notes");
+    for (size_t i = 0; i < it->size(); ++i) {
+      SynthNote n;
+      if (!ParseNote(r, (*it)[i], "notes[" + std::to_string(i) + "]", n)) return false;
+      d.notes.push_back(n);
+    }
+  }
+  if (auto it = doc.find("tracks"); it != doc.end()) {
+    if (!it->is_array()) return r.Fail("tracks", "expected an array of tracks");
+    for (size_t i = 0; i < it->size(); ++i) {
+      if (!ParseTrack(r, (*it)[i], "tracks[" + std::to_string(i) + "]", bpm, d.notes)) return false;
+    }
+  }
+  if (d.notes.empty() && d.length <= 0) return r.Fail("(document)", "no notes and no length: the sound would be empty");
+  if (d.length <= 0) {
+    for (const SynthNote& n : d.notes) d.length = std::max(d.length, n.at + n.duration);
+  }
+  if (d.length > MAX_LENGTH) return r.Fail("length", "the sound would last longer than the limit of 300 s");
+  if (d.loop) {
+    for (size_t i = 0; i < d.notes.size(); ++i) {
+      if (d.notes[i].at >= d.length) return r.Fail("notes", "a note starts after the end of the loop (note " + std::to_string(i) + ")");
+    }
+  }
+  out = std::move(d);
+  return true;
+}
+
+std::vector<int16_t> SoundSynth::Render(const SoundDescription& d) {
+  const size_t frames = static_cast<size_t>(std::llround(d.length * RATE));
+  std::vector<double> left(frames, 0.0), right(frames, 0.0);
+  for (size_t i = 0; i < d.notes.size(); ++i) {
+    RenderNote(d.notes[i], 0x9e3779b9u * static_cast<uint32_t>(i + 1), d.loop, left, right);
+  }
+  ApplyEcho(d, left);
+  ApplyEcho(d, right);
+  std::vector<int16_t> pcm(frames * 2);
+  for (size_t i = 0; i < frames; ++i) {
+    pcm[2 * i] = ToSample(left[i] * d.volume);
+    pcm[2 * i + 1] = ToSample(right[i] * d.volume);
+  }
+  return pcm;
+}
+
+}  // namespace engine

@@ -1,0 +1,158 @@
+#include "engine/platform/prefs.h"
+
+#include <cstdint>
+#include <mutex>
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/log.h"
+#include "engine/platform/storage.h"
+
+namespace engine {
+namespace {
+
+struct State {
+  std::mutex mutex;
+  bool loaded = false;
+  std::string loadedDir;  // the data directory the values came from
+  std::map<std::string, int> values;
+};
+
+State& TheState() {
+  static State state;
+  return state;
+}
+
+// Moves a damaged file aside under a name that no earlier damaged file holds: nothing of it is
+// lost, the next launch does not report it again, and repeated damage never overwrites the first
+// evidence.
+void SetAside(const std::string& name) {
+  std::string aside = name + ".corrupt";
+  for (int i = 1; Storage::Exists(aside); ++i) aside = name + ".corrupt." + std::to_string(i);
+  if (StorageResult moved = Storage::Rename(name, aside); moved) {
+    Log::Warn("Prefs: the damaged file was kept as " + Storage::PathOf(aside));
+  } else {
+    Log::Error("Prefs: could not set the damaged file aside: " + moved.error);
+  }
+}
+
+// False when the file was damaged (and has been set aside); the readable entries are in out.
+bool Parse(const std::string& name, const std::string& text, std::map<std::string, int>& out) {
+  const std::string path = Storage::PathOf(name);
+  nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    Log::Error("Prefs: " + path + " is not a JSON object; starting with no preferences");
+    SetAside(name);
+    return false;
+  }
+  bool damaged = false;
+  for (auto it = doc.begin(); it != doc.end(); ++it) {
+    const nlohmann::json& v = it.value();
+    if (v.is_number_integer() && v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX) {
+      out[it.key()] = static_cast<int>(v.get<int64_t>());
+    } else {
+      Log::Error("Prefs: " + path + ": the value of \"" + it.key() + "\" is not a 32-bit integer (" +
+                 v.dump() + "); ignored");
+      damaged = true;
+    }
+  }
+  if (damaged) SetAside(name);
+  return !damaged;
+}
+
+// Caller holds the mutex.
+bool WriteFile(const State& s) {
+  nlohmann::json doc = nlohmann::json::object();
+  for (const auto& [key, value] : s.values) doc[key] = value;
+  if (StorageResult written = Storage::WriteAtomic(Prefs::FileName(), doc.dump(1) + "\n"); !written) {
+    Log::Error("Prefs: " + written.error);
+    return false;
+  }
+  return true;
+}
+
+// Caller holds the mutex.
+void EnsureLoaded(State& s) {
+  std::string dir = Storage::DataDir();
+  if (s.loaded && s.loadedDir == dir) return;
+  s.loaded = true;
+  s.loadedDir = dir;
+  s.values.clear();
+  const std::string name = Prefs::FileName();
+  if (!Storage::Exists(name)) return;
+  std::string text;
+  if (StorageResult read = Storage::ReadAll(name, text); !read) {
+    Log::Error("Prefs: " + read.error + "; starting with no preferences");
+    return;
+  }
+  // A partly damaged file keeps its readable entries: write them back so the file is whole again.
+  if (!Parse(name, text, s.values) && !s.values.empty()) WriteFile(s);
+}
+
+}  // namespace
+
+std::string Prefs::FileName() { return ESCAPE_MAKER "." ESCAPE_PRODUCT ".prefs.json"; }
+
+int Prefs::GetInt(const std::string& key, int defaultValue) {
+  State& s = TheState();
+  std::lock_guard lock(s.mutex);
+  EnsureLoaded(s);
+  auto it = s.values.find(key);
+  return it == s.values.end() ? defaultValue : it->second;
+}
+
+bool Prefs::SetInt(const std::string& key, int value) {
+  State& s = TheState();
+  std::lock_guard lock(s.mutex);
+  EnsureLoaded(s);
+  auto [it, inserted] = s.values.try_emplace(key, value);
+  // Settings are stored back on every scene start; an unchanged value needs no disk write.
+  if (!inserted && it->second == value) return true;
+  it->second = value;
+  return WriteFile(s);
+}
+
+bool Prefs::HasKey(const std::string& key) {
+  State& s = TheState();
+  std::lock_guard lock(s.mutex);
+  EnsureLoaded(s);
+  return s.values.count(key) != 0;
+}
+
+bool Prefs::DeleteKey(const std::string& key) {
+  State& s = TheState();
+  std::lock_guard lock(s.mutex);
+  EnsureLoaded(s);
+  if (s.values.erase(key) == 0) return true;
+  return WriteFile(s);
+}
+
+bool Prefs::DeleteAll() {
+  State& s = TheState();
+  std::lock_guard lock(s.mutex);
+  EnsureLoaded(s);
+  s.values.clear();
+  return WriteFile(s);
+}
+
+bool Prefs::Save() {
+  State& s = TheState();
+  std::lock_guard lock(s.mutex);
+  EnsureLoaded(s);
+  return WriteFile(s);
+}
+
+void Prefs::Reload() {
+  State& s = TheState();
+  std::lock_guard lock(s.mutex);
+  s.loaded = false;
+  s.values.clear();
+}
+
+std::map<std::string, int> Prefs::All() {
+  State& s = TheState();
+  std::lock_guard lock(s.mutex);
+  EnsureLoaded(s);
+  return s.values;
+}
+
+}  // namespace engine
