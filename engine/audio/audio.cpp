@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/sdl_mixer.h"
 #include "engine/audio/silent_mixer.h"
 #include "engine/platform/log.h"
@@ -24,6 +25,7 @@ bool Audio::MutedByEnvironment() {
 }
 
 AudioMixer& Audio::Open(bool mute) {
+  AudioClip::SetEagerSynthesis(false);
   if (mute || MutedByEnvironment()) {
     UseMixer(std::make_unique<SilentMixer>());
     Log::Info("Audio: muted; sounds keep time without a device");
@@ -34,6 +36,7 @@ AudioMixer& Audio::Open(bool mute) {
   std::string error;
   if (auto sdl = SdlMixer::Open(error)) {
     UseMixer(std::move(sdl));
+    AudioClip::SetEagerSynthesis(true);
     Log::Info("Audio: playing through SDL_mixer");
   } else {
     Log::Warn("Audio: " + error + "; continuing without sound");
@@ -41,7 +44,10 @@ AudioMixer& Audio::Open(bool mute) {
   return Mixer();
 }
 
-void Audio::Close() { UseMixer(std::make_unique<SilentMixer>()); }
+void Audio::Close() {
+  UseMixer(std::make_unique<SilentMixer>());
+  AudioClip::SetEagerSynthesis(false);
+}
 
 AudioMixer& Audio::Mixer() { return *Current(); }
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <atomic>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -13,6 +15,7 @@
 namespace engine {
 namespace {
 
+std::atomic<bool> eagerSynthesis{false};
 std::mutex cacheMutex;
 std::map<std::string, std::weak_ptr<AudioClip>>& Cache() {
   static std::map<std::string, std::weak_ptr<AudioClip>> cache;
@@ -65,10 +68,35 @@ bool DecodeWav(const std::string& bytes, const std::string& path, std::vector<in
 
 }  // namespace
 
+AudioClip::~AudioClip() = default;
+
 std::shared_ptr<AudioClip> AudioClip::FromFrames(std::string name, std::vector<int16_t> interleaved) {
   if (interleaved.size() % CHANNELS != 0) interleaved.resize(interleaved.size() - interleaved.size() % CHANNELS);
-  return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), std::move(interleaved)));
+  std::shared_ptr<AudioClip> clip(new AudioClip(std::move(name), static_cast<int64_t>(interleaved.size() / CHANNELS)));
+  clip->pcm_ = std::move(interleaved);
+  clip->ready_ = true;
+  return clip;
 }
+
+std::shared_ptr<AudioClip> AudioClip::FromDescription(std::string name, const SoundDescription& description) {
+  std::shared_ptr<AudioClip> clip(new AudioClip(std::move(name), SoundSynth::FrameCount(description)));
+  clip->pending_ = std::make_unique<SoundDescription>(description);
+  if (eagerSynthesis.load()) clip->pcm();
+  return clip;
+}
+
+void AudioClip::SetEagerSynthesis(bool eager) { eagerSynthesis.store(eager); }
+
+const std::vector<int16_t>& AudioClip::pcm() const {
+  std::call_once(rendered_, [this] {
+    if (pending_) pcm_ = SoundSynth::Render(*pending_);
+    pending_.reset();
+    ready_ = true;
+  });
+  return pcm_;
+}
+
+bool AudioClip::synthesised() const { return ready_.load(); }
 
 std::shared_ptr<AudioClip> AudioClip::LoadAsset(const std::string& path, std::string& error) {
   const std::string file = Assets::Resolve(path);
@@ -84,18 +112,19 @@ std::shared_ptr<AudioClip> AudioClip::LoadAsset(const std::string& path, std::st
     error = "audio clip " + path + ": " + read.error;
     return nullptr;
   }
-  std::vector<int16_t> pcm;
+  std::shared_ptr<AudioClip> clip;
   if (EndsWith(file, ".json")) {
     SoundDescription description;
     if (!SoundSynth::Parse(bytes, file, description, error)) return nullptr;
-    pcm = SoundSynth::Render(description);
+    clip = FromDescription(path, description);
   } else if (EndsWith(file, ".wav")) {
+    std::vector<int16_t> pcm;
     if (!DecodeWav(bytes, file, pcm, error)) return nullptr;
+    clip = FromFrames(path, std::move(pcm));
   } else {
     error = "audio clip " + file + ": unknown kind of file (expected .wav or a .json sound description)";
     return nullptr;
   }
-  auto clip = FromFrames(path, std::move(pcm));
   std::lock_guard lock(cacheMutex);
   Cache()[file] = clip;
   return clip;

@@ -2,13 +2,20 @@
 // back end plays it without conversion and its length is known exactly.
 //
 // Clips come from WAV files (any format SDL reads, converted at load) or from sound descriptions
-// (content/sfx/*.json, synthesised at load; see sound_synth.h).
+// (content/sfx/*.json; see sound_synth.h). A description's length is known without rendering it, so
+// its PCM is synthesised when first needed: a muted or headless run, which only keeps time, never
+// pays for rendering the music. With a real device, Audio turns on eager synthesis so that the work
+// happens while the scene loads, not at the first note.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
+
+#include "engine/audio/sound_synth.h"
 
 namespace engine {
 
@@ -23,22 +30,32 @@ class AudioClip {
   static std::shared_ptr<AudioClip> LoadAsset(const std::string& path, std::string& error);
   // Interleaved stereo frames.
   static std::shared_ptr<AudioClip> FromFrames(std::string name, std::vector<int16_t> interleaved);
+  static std::shared_ptr<AudioClip> FromDescription(std::string name, const SoundDescription& description);
   static void ClearCache();
+  static void SetEagerSynthesis(bool eager);
+
+  ~AudioClip();
 
   const std::string& name() const { return name_; }
   // Seconds: frames / FREQUENCY.
   double length() const { return static_cast<double>(samples()) / FREQUENCY; }
   // Sample frames (one per channel pair).
-  int64_t samples() const { return static_cast<int64_t>(pcm_.size() / CHANNELS); }
+  int64_t samples() const { return frames_; }
   int frequency() const { return FREQUENCY; }
   int channels() const { return CHANNELS; }
-  const std::vector<int16_t>& pcm() const { return pcm_; }
+  // Interleaved stereo PCM, samples() frames; synthesised on first use. Thread-safe.
+  const std::vector<int16_t>& pcm() const;
+  bool synthesised() const;
 
  private:
-  AudioClip(std::string name, std::vector<int16_t> pcm) : name_(std::move(name)), pcm_(std::move(pcm)) {}
+  AudioClip(std::string name, int64_t frames) : name_(std::move(name)), frames_(frames) {}
 
   std::string name_;
-  std::vector<int16_t> pcm_;
+  int64_t frames_ = 0;
+  mutable std::once_flag rendered_;
+  mutable std::vector<int16_t> pcm_;
+  mutable std::unique_ptr<SoundDescription> pending_;  // until rendered
+  mutable std::atomic<bool> ready_{false};
 };
 
 }  // namespace engine

@@ -2,10 +2,12 @@
 // and a silent one for headless runs, tests and machines without sound, which still keeps time so
 // that "is this sound still playing" means the same thing everywhere.
 //
-// A voice is one playing of one clip. Its id is never reused, so a source that asks about a voice
-// that ended long ago (and whose channel now plays something else) gets "not playing".
+// A voice is one playing of one clip. Its id is never reused, not even by another mixer, so a source
+// that asks about a voice that ended long ago (whose channel now plays something else, or whose
+// mixer was replaced) gets "not playing".
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -36,6 +38,12 @@ class AudioMixer {
   // clock, and the SDL mixer's moment to release what finished.
   virtual void Advance(double dt) = 0;
   virtual int PlayingCount() const = 0;
+
+ protected:
+  static VoiceId NextVoiceId() {
+    static std::atomic<uint64_t> next{1};
+    return VoiceId{next.fetch_add(1)};
+  }
 };
 
 }  // namespace engine

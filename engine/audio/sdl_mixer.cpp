@@ -77,7 +77,7 @@ VoiceId SdlMixer::Play(const std::shared_ptr<const AudioClip>& clip, float volum
     return {};
   }
   Mix_Volume(channel, MixVolume(volume));
-  VoiceId id{nextId_++};
+  VoiceId id = NextVoiceId();
   channels_[static_cast<size_t>(channel)] = {id, clip, 0};
   return id;
 }

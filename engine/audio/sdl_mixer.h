@@ -48,7 +48,6 @@ class SdlMixer final : public AudioMixer {
 
   std::vector<Channel> channels_;
   std::unordered_map<const AudioClip*, Chunk> chunks_;
-  uint64_t nextId_ = 1;
   bool reportedFull_ = false;
 };
 

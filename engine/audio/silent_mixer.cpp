@@ -14,7 +14,7 @@ constexpr double END_TOLERANCE = 1e-9;
 
 VoiceId SilentMixer::Play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) {
   if (!clip || clip->samples() == 0) return {};
-  VoiceId id{nextId_++};
+  VoiceId id = NextVoiceId();
   voices_.push_back({id, clip, clip->length(), 0, volume, loop});
   return id;
 }

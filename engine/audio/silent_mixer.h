@@ -34,7 +34,6 @@ class SilentMixer final : public AudioMixer {
   const Voice* Find(VoiceId voice) const;
 
   std::vector<Voice> voices_;
-  uint64_t nextId_ = 1;
 };
 
 }  // namespace engine

@@ -136,7 +136,7 @@ bool ParseTrack(Reader& r, const json& obj, const std::string& where, double bpm
   double at = 0, repeat = 1, gate = 1, transpose = 0, step = 1;
   if (!r.Number(obj, "at", where, at, 0, 100000)) return false;
   if (!r.Number(obj, "repeat", where, repeat, 1, 1000)) return false;
-  if (!r.Number(obj, "gate", where, gate, 0.01, 1)) return false;
+  if (!r.Number(obj, "gate", where, gate, 0.01, 16)) return false;
   if (!r.Number(obj, "transpose", where, transpose, -48, 48)) return false;
   if (!r.Number(obj, "step", where, step, 0.001, 1000)) return false;
   auto seq = obj.find("sequence");
@@ -210,6 +210,9 @@ double Envelope(const SynthNote& n, double t) {
   return a;
 }
 
+// One-pole low-pass coefficient for a cutoff in Hz.
+double LowpassAlpha(double cutoff) { return 1 - std::exp(-2 * PI * cutoff / RATE); }
+
 void RenderNote(const SynthNote& n, uint32_t seed, bool loop, std::vector<double>& left, std::vector<double>& right) {
   const int64_t total = static_cast<int64_t>(left.size());
   if (total == 0) return;
@@ -218,6 +221,11 @@ void RenderNote(const SynthNote& n, uint32_t seed, bool loop, std::vector<double
   const double gainL = std::cos((n.pan + 1) * PI / 4) * std::sqrt(2.0) * n.volume;
   const double gainR = std::sin((n.pan + 1) * PI / 4) * std::sqrt(2.0) * n.volume;
   const double f1 = n.freqTo > 0 ? n.freqTo : n.freq;
+  const bool slides = f1 != n.freq;
+  const bool sweeps = n.lowpass > 0 && n.lowpassTo != n.lowpass;
+  double lowAlpha = n.lowpass > 0 ? LowpassAlpha(n.lowpass) : 0;
+  const double highRc = n.highpass > 0 ? 1 / (2 * PI * n.highpass) : 0;
+  const double highAlpha = highRc / (highRc + 1 / RATE);
   double phase = 0, low = 0, highOut = 0, highPrev = 0;
   for (int64_t i = 0; i < count; ++i) {
     int64_t index = start + i;
@@ -227,20 +235,19 @@ void RenderNote(const SynthNote& n, uint32_t seed, bool loop, std::vector<double
     }
     const double t = static_cast<double>(i) / RATE;
     const double x = static_cast<double>(i) / static_cast<double>(count);
-    double f = n.linearSlide ? n.freq + (f1 - n.freq) * x : n.freq * std::pow(f1 / n.freq, x);
+    double f = n.freq;
+    if (slides) f = n.linearSlide ? n.freq + (f1 - n.freq) * x : n.freq * std::pow(f1 / n.freq, x);
     if (n.vibratoRate > 0) f *= std::pow(2.0, n.vibratoDepth / 12 * std::sin(2 * PI * n.vibratoRate * t));
     phase += f / RATE;
     phase -= std::floor(phase);
     double s = Oscillator(n.wave, phase, n.duty, seed);
     if (n.lowpass > 0) {
-      double cutoff = n.lowpass * std::pow(n.lowpassTo / n.lowpass, x);
-      low += (1 - std::exp(-2 * PI * cutoff / RATE)) * (s - low);
+      if (sweeps) lowAlpha = LowpassAlpha(n.lowpass * std::pow(n.lowpassTo / n.lowpass, x));
+      low += lowAlpha * (s - low);
       s = low;
     }
     if (n.highpass > 0) {
-      double rc = 1 / (2 * PI * n.highpass);
-      double alpha = rc / (rc + 1 / RATE);
-      highOut = alpha * (highOut + s - highPrev);
+      highOut = highAlpha * (highOut + s - highPrev);
       highPrev = s;
       s = highOut;
     }
@@ -354,8 +361,10 @@ bool SoundSynth::Parse(const std::string& text, const std::string& file, SoundDe
   return true;
 }
 
+int64_t SoundSynth::FrameCount(const SoundDescription& d) { return std::llround(d.length * RATE); }
+
 std::vector<int16_t> SoundSynth::Render(const SoundDescription& d) {
-  const size_t frames = static_cast<size_t>(std::llround(d.length * RATE));
+  const size_t frames = static_cast<size_t>(FrameCount(d));
   std::vector<double> left(frames, 0.0), right(frames, 0.0);
   for (size_t i = 0; i < d.notes.size(); ++i) {
     RenderNote(d.notes[i], 0x9e3779b9u * static_cast<uint32_t>(i + 1), d.loop, left, right);

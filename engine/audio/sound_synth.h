@@ -20,9 +20,10 @@
 //        "pan": -1..1, "duty": 0.5 (square), "vibrato": [rate Hz, depth semitones],
 //        "lowpass": Hz, "lowpassTo": Hz, "highpass": Hz}
 // TRACK: the same sound settings (wave, volume, envelope, pan, filters, vibrato) plus
-//        "at" (beats), "repeat" (times), "gate" (the sounding part of each step, default 1),
-//        "transpose" (semitones) and "sequence": "C4 E4 G4:2 - C4+E4+G4:4" (a note or chord,
-//        optionally ":beats" (default 1); "-" is a rest).
+//        "at" (beats), "step" (beats per step, default 1), "repeat" (times), "gate" (how long a
+//        note sounds, in its own steps: below 1 it is detached, above 1 it rings over the next),
+//        "transpose" (semitones) and "sequence": "C4 E4 G4:2 - C4+E4+G4:4" (a note or chord
+//        lasting one step, or ":n" steps; "-" is a rest; "|" marks bars for the reader).
 // A note's envelope lies within its duration, so the clip's length is exactly what the
 // description says.
 #pragma once
@@ -71,6 +72,7 @@ class SoundSynth {
   // Interleaved stereo 16-bit frames at AudioClip::FREQUENCY, exactly round(length * FREQUENCY)
   // frames long.
   static std::vector<int16_t> Render(const SoundDescription& description);
+  static int64_t FrameCount(const SoundDescription& description);
   // Frequency of a note name ("A4" = 440, "C#5", "Bb3"); 0 when it is not a note name.
   static double NoteFrequency(const std::string& name);
 };

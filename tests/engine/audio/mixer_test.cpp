@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/sdl_mixer.h"
+#include "engine/audio/silent_mixer.h"
+#include "engine/platform/log.h"
+#include "engine/platform/test_temp_dir.h"
+
+namespace engine {
+namespace {
+
+std::shared_ptr<AudioClip> ClipOfFrames(int64_t frames) {
+  return AudioClip::FromFrames("test", std::vector<int16_t>(static_cast<size_t>(frames) * 2, 100));
+}
+
+// The number of fixed steps after which a voice of this clip reads as finished.
+int StepsUntilSilent(SilentMixer& mixer, const std::shared_ptr<AudioClip>& clip, double step) {
+  VoiceId voice = mixer.Play(clip, 1, false);
+  int steps = 0;
+  while (mixer.IsPlaying(voice) && steps < 100000) {
+    mixer.Advance(step);
+    ++steps;
+  }
+  return steps;
+}
+
+TEST(SilentMixerTest, AVoicePlaysForExactlyItsClipsLengthOnTheFixedStep) {
+  const double step = 1.0 / 60;
+  const std::pair<int64_t, int> cases[] = {
+      {22050, 30},   // 0.5 s: exactly 30 steps
+      {22491, 31},   // 0.51 s: into the 31st step
+      {735, 1},      // one step
+      {736, 2},      // a frame more than one step
+      {44100 * 3, 180},
+  };
+  SilentMixer mixer;
+  for (const auto& [frames, steps] : cases) {
+    EXPECT_EQ(StepsUntilSilent(mixer, ClipOfFrames(frames), step), steps) << frames << " frames";
+  }
+  EXPECT_EQ(StepsUntilSilent(mixer, ClipOfFrames(1000), 0.02), 2);  // the physics step: 0.0227 s
+  EXPECT_FALSE(mixer.Play(ClipOfFrames(0), 1, false)) << "an empty clip never plays";
+  EXPECT_FALSE(mixer.Play(nullptr, 1, false));
+}
+
+TEST(SilentMixerTest, LoopsStopAndVoicesAreNeverConfused) {
+  SilentMixer mixer;
+  auto clip = ClipOfFrames(4410);  // 0.1 s
+  VoiceId loop = mixer.Play(clip, 0.5f, true);
+  for (int i = 0; i < 1000; ++i) mixer.Advance(1.0 / 60);
+  EXPECT_TRUE(mixer.IsPlaying(loop));
+  EXPECT_NEAR(mixer.Elapsed(loop), 1000.0 / 60, 1e-9);
+  mixer.SetVolume(loop, 0.25f);
+  EXPECT_FLOAT_EQ(mixer.Volume(loop), 0.25f);
+  mixer.Stop(loop);
+  EXPECT_FALSE(mixer.IsPlaying(loop));
+
+  VoiceId first = mixer.Play(clip, 1, false);
+  mixer.Stop(first);
+  VoiceId second = mixer.Play(clip, 1, false);
+  EXPECT_NE(first, second);
+  EXPECT_FALSE(mixer.IsPlaying(first)) << "a stopped voice stays stopped while its clip plays again";
+  EXPECT_TRUE(mixer.IsPlaying(second));
+  EXPECT_EQ(mixer.PlayingCount(), 1);
+}
+
+TEST(AudioTest, MutedRunsUseTheSilentMixer) {
+  EXPECT_STREQ(Audio::Open(true).Name(), "silent");
+  {
+    testing::ScopedEnv mute("ESCAPE_MUTE", "1");
+    EXPECT_TRUE(Audio::MutedByEnvironment());
+    EXPECT_STREQ(Audio::Open(false).Name(), "silent");
+  }
+  {
+    testing::ScopedEnv mute("ESCAPE_MUTE", "0");
+    EXPECT_FALSE(Audio::MutedByEnvironment());
+  }
+  Audio::Close();
+  EXPECT_STREQ(Audio::Mixer().Name(), "silent");
+}
+
+TEST(AudioTest, ADeviceIsUsedWhenOneOpensAndMissingOneIsNoError) {
+  testing::ScopedEnv mute("ESCAPE_MUTE", nullptr);
+  {
+    testing::ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    EXPECT_STREQ(Audio::Open(false).Name(), "sdl_mixer");
+  }
+  {
+    testing::ScopedEnv driver("SDL_AUDIODRIVER", "no_such_driver");
+    Log::Clear();
+    EXPECT_STREQ(Audio::Open(false).Name(), "silent");
+    EXPECT_TRUE(Log::Contains("continuing without sound"));
+  }
+  Audio::Close();
+}
+
+// SDL's dummy driver consumes audio like a device without making a sound, so the real back end
+// runs here too.
+TEST(SdlMixerTest, PlaysAndStopsOnADevice) {
+  testing::ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+  std::string error;
+  auto mixer = SdlMixer::Open(error);
+  ASSERT_TRUE(mixer) << error;
+  auto shortClip = ClipOfFrames(2205);  // 0.05 s
+  auto longClip = ClipOfFrames(441000);
+  VoiceId a = mixer->Play(longClip, 0.5f, false);
+  VoiceId b = mixer->Play(shortClip, 1, false);
+  ASSERT_TRUE(a);
+  ASSERT_TRUE(b);
+  EXPECT_TRUE(mixer->IsPlaying(a));
+  mixer->Stop(a);
+  EXPECT_FALSE(mixer->IsPlaying(a));
+  // The short clip ends by itself (the wait is a bound, not a timing check).
+  for (int i = 0; i < 300 && mixer->IsPlaying(b); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    mixer->Advance(0.01);
+  }
+  EXPECT_FALSE(mixer->IsPlaying(b));
+  // More voices than channels: the mixer grows instead of dropping sounds.
+  std::vector<VoiceId> voices;
+  for (int i = 0; i < SdlMixer::INITIAL_CHANNELS + 8; ++i) voices.push_back(mixer->Play(longClip, 1, true));
+  for (VoiceId v : voices) EXPECT_TRUE(mixer->IsPlaying(v));
+  mixer->StopAll();
+  EXPECT_EQ(mixer->PlayingCount(), 0);
+}
+
+}  // namespace
+}  // namespace engine
