@@ -99,7 +99,11 @@ const std::vector<int16_t>& AudioClip::pcm() const {
 bool AudioClip::synthesised() const { return ready_.load(); }
 
 std::shared_ptr<AudioClip> AudioClip::LoadAsset(const std::string& path, std::string& error) {
-  const std::string file = Assets::Resolve(path);
+  std::string file;
+  if (!Assets::Resolve(path, file, error)) {
+    error = "audio clip: " + error;
+    return nullptr;
+  }
   {
     std::lock_guard lock(cacheMutex);
     auto it = Cache().find(file);

@@ -37,14 +37,16 @@ void WriteWav(const std::string& path, int rate, int channels, int bits, int fra
 class AudioClipTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    oldRoot = Assets::ContentRoot();
     Assets::SetContentRoot(dir.path());
     std::filesystem::create_directories(dir / "sfx");
   }
   void TearDown() override {
-    Assets::SetContentRoot("");
+    Assets::SetContentRoot(oldRoot);
     AudioClip::ClearCache();
   }
   testing::TempDir dir;
+  std::string oldRoot;
 };
 
 TEST_F(AudioClipTest, WavFilesAreConvertedToTheMixerFormat) {
@@ -91,6 +93,7 @@ TEST_F(AudioClipTest, BadFilesAreErrorsNamingTheFile) {
       {"sfx/garbage.wav", "sfx/garbage.wav: not a readable WAV file"},
       {"sfx/broken.json", "sfx/broken.json: notes[0].wave"},
       {"sfx/sound.ogg", "sfx/sound.ogg: unknown kind of file"},
+      {"../outside.wav", "leaves the content root"},
   };
   for (const auto& [path, expected] : cases) {
     std::string error;

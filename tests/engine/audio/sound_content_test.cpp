@@ -13,9 +13,9 @@ namespace engine {
 namespace {
 
 SoundDescription Read(const std::string& name) {
-  std::string text, error;
+  std::string text, error, path;
   SoundDescription d;
-  const std::string path = Assets::Resolve("sfx/" + name + ".json");
+  EXPECT_TRUE(Assets::Resolve("sfx/" + name + ".json", path, error)) << error;
   EXPECT_TRUE(Storage::ReadPath(path, text)) << path;
   EXPECT_TRUE(SoundSynth::Parse(text, path, d, error)) << error;
   return d;
