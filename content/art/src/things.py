@@ -154,6 +154,6 @@ def beach_ball(color_name, r=80):
         n(-r * 0.6), n(-r)), c, stroke=False))
     s.append(circle(0, 0, r, 'none'))
     s.append(circle(0, -r * 0.92, r * 0.14, CREAM, sw=3))
-    s.append(mark(BALL_MARKS[color_name], 0, r * 0.08, r * 0.62, c, sw=4))
+    s.append(mark(BALL_MARKS[color_name], 0, r * 0.08, r * 0.74, c, sw=4))
     s.append(gloss(-r * 0.5, -r * 0.5, r * 0.22, r * 0.1, op=0.7, rot=-45))
     return '\n'.join(s)
