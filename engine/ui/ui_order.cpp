@@ -1,0 +1,183 @@
+#include "engine/ui/ui_order.h"
+
+#include <algorithm>
+
+#include "engine/core/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/enabled_component.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/sorted_drawable.h"
+#include "engine/ui/sorting_layers.h"
+
+namespace engine {
+
+namespace {
+UiNode PopNode() {
+  UiNode node;
+  node.kind = UiNode::Kind::PopClip;
+  return node;
+}
+}  // namespace
+
+void UiOrder::Begin() {
+  for (size_t i = 0; i < batchCount_; ++i) batches_[i].nodes.clear();
+  batchCount_ = 0;
+  nodes_.clear();
+}
+
+UiNode UiOrder::DrawNode(UiNode::Kind kind, GameObject& object, const Affine2D& toCanvas, const State& state) {
+  UiNode node;
+  node.kind = kind;
+  node.object = &object;
+  node.toCanvas = toCanvas;
+  node.alpha = state.alpha;
+  node.clipped = state.clipped;
+  node.clip = state.clip;
+  return node;
+}
+
+int UiOrder::OpenBatch(int overlay, int layer, int order, const State& state) {
+  if (batchCount_ == batches_.size()) batches_.emplace_back();
+  Batch& batch = batches_[batchCount_];
+  batch.overlay = overlay;
+  batch.layer = layer;
+  batch.order = order;
+  batch.inheritedClip = state.clipped;
+  if (state.clipped) {
+    UiNode push;
+    push.kind = UiNode::Kind::PushClip;
+    push.clip = state.clip;
+    batch.nodes.push_back(push);
+  }
+  return int(batchCount_++);
+}
+
+// The caller has decided that `object` is drawn.
+void UiOrder::Walk(GameObject& object, State state, int batch, bool inCanvas) {
+  int openedHere = -1;
+  if (Canvas* canvas = object.GetComponent<Canvas>()) {
+    // A disabled canvas hides its whole tree, nested canvases included.
+    if (!canvas->enabled()) return;
+    if (auto* raycaster = object.GetComponent<GraphicRaycaster>()) state.raycasterOn = raycaster->enabled();
+    if (!inCanvas || canvas->overrideSorting) {
+      openedHere = OpenBatch(canvas->renderMode == Canvas::RenderMode::ScreenSpaceOverlay ? 1 : 0,
+                             canvas->SortingLayerIndex(), canvas->sortingOrder, state);
+      batch = openedHere;
+      inCanvas = true;
+    }
+  }
+
+  CanvasGroup::State groups{state.alpha, true, state.blocksRaycasts};
+  groups.Apply(object);
+  state.alpha = groups.alpha;
+  state.blocksRaycasts = groups.blocksRaycasts;
+
+  Affine2D toCanvas = state.parentToCanvas * object.transform.LocalMatrix();
+  state.parentToCanvas = toCanvas;
+
+  for (auto& c : object.components()) {
+    auto* sorted = dynamic_cast<const SortedDrawable*>(c.get());
+    if (!sorted || !c->enabled()) continue;
+    int b = OpenBatch(0, SortingLayers::IndexOf(sorted->SortingLayerName(), &object), sorted->SortingOrder(),
+                      state);
+    UiNode& node = batches_[b].nodes.emplace_back(DrawNode(UiNode::Kind::Sorted, object, toCanvas, state));
+    node.sorted = sorted;
+    if (state.clipped) batches_[b].nodes.push_back(PopNode());
+  }
+
+  Mask* mask = inCanvas ? EnabledComponent<Mask>(object) : nullptr;
+  if (inCanvas) {
+    if (Graphic* graphic = EnabledComponent<Graphic>(object)) {
+      UiNode& node = batches_[batch].nodes.emplace_back(DrawNode(UiNode::Kind::Graphic, object, toCanvas, state));
+      node.visible = !mask || mask->showMaskGraphic;
+      node.blocksRaycasts = state.blocksRaycasts && state.raycasterOn;
+      node.graphic = graphic;
+    }
+  }
+  if (mask) {
+    Rect box = Bounds(toCanvas, object.transform.LocalRect());
+    state.clip = state.clipped ? state.clip.Intersect(box) : box;
+    state.clipped = true;
+    UiNode push;
+    push.kind = UiNode::Kind::PushClip;
+    push.clip = state.clip;
+    push.object = &object;
+    batches_[batch].nodes.push_back(push);
+  }
+
+  // Walks start at active roots (or at a snapshot's root, shown or not), so below them an object is
+  // drawn when it is itself active.
+  for (size_t i = 0; i < object.childCount(); ++i) {
+    GameObject& child = *object.GetChild(i);
+    if (child.activeSelf() && !child.destroyPending()) Walk(child, state, batch, inCanvas);
+  }
+
+  if (mask) batches_[batch].nodes.push_back(PopNode());
+  if (openedHere >= 0) {
+    // The inherited clip pushed when the batch opened (masks inside it have popped their own).
+    if (batches_[openedHere].inheritedClip) batches_[openedHere].nodes.push_back(PopNode());
+  }
+}
+
+void UiOrder::Finish() {
+  sorted_.clear();
+  for (uint32_t i = 0; i < batchCount_; ++i) sorted_.push_back(i);
+  std::stable_sort(sorted_.begin(), sorted_.end(), [this](uint32_t a, uint32_t b) {
+    const Batch& x = batches_[a];
+    const Batch& y = batches_[b];
+    if (x.overlay != y.overlay) return x.overlay < y.overlay;
+    if (x.layer != y.layer) return x.layer < y.layer;
+    return x.order < y.order;
+  });
+  for (uint32_t i : sorted_) nodes_.insert(nodes_.end(), batches_[i].nodes.begin(), batches_[i].nodes.end());
+}
+
+void UiOrder::Build(const Scene& scene) {
+  Begin();
+  for (auto& root : scene.roots())
+    if (root->activeInHierarchy()) Walk(*root, State{}, -1, false);
+  Finish();
+}
+
+void UiOrder::BuildSubtree(GameObject& root) {
+  Begin();
+  State state;
+  // The subtree is placed where it is on the canvas: start from its parent's matrix.
+  if (GameObject* parent = root.parent()) state.parentToCanvas = parent->transform.WorldMatrix();
+  int batch = -1;
+  bool inCanvas = false;
+  Canvas* canvas = root.GetComponent<Canvas>();
+  if (!canvas || !canvas->enabled()) {
+    batch = OpenBatch(0, 0, 0, state);
+    inCanvas = true;
+  }
+  if (!root.destroyPending()) Walk(root, state, batch, inCanvas);
+  Finish();
+}
+
+Rect UiOrder::Bounds(const Affine2D& toCanvas, const std::array<Vec2, 2>& local) {
+  Vec2 corners[4] = {toCanvas.Apply(local[0]), toCanvas.Apply({local[0].x, local[1].y}), toCanvas.Apply(local[1]),
+                     toCanvas.Apply({local[1].x, local[0].y})};
+  Rect box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+  for (const Vec2& c : corners) {
+    box.xMin = std::min(box.xMin, c.x);
+    box.yMin = std::min(box.yMin, c.y);
+    box.xMax = std::max(box.xMax, c.x);
+    box.yMax = std::max(box.yMax, c.y);
+  }
+  return box;
+}
+
+bool UiOrder::Contains(const UiNode& node, Vec2 point) {
+  if (node.clipped && !node.clip.Contains(point)) return false;
+  const Affine2D& m = node.toCanvas;
+  // A rectangle scaled to nothing covers no point (the inverse would not exist).
+  if (std::abs(m.a * m.d - m.b * m.c) < 1e-12f) return false;
+  Vec2 local = m.Inverse().Apply(point);
+  auto rect = node.object->transform.LocalRect();
+  return local.x >= rect[0].x && local.x <= rect[1].x && local.y >= rect[0].y && local.y <= rect[1].y;
+}
+
+}  // namespace engine
