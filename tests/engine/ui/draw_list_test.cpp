@@ -1,0 +1,195 @@
+// The frame's draw list: order across and inside canvases, colour and group alpha multiplied down
+// the tree, mask clips, and snapshots of a subtree.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "engine/render/software_backend.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/sorting_layers.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_renderer.h"
+#include "tests/engine/ui/ui_fixture.h"
+
+namespace engine {
+namespace {
+
+using test::AddBox;
+using test::AddCanvas;
+using test::AddImage;
+using test::CENTER;
+
+class DrawListTest : public ::testing::Test {
+ protected:
+  // Each image gets its own red value so that a command tells which image made it.
+  Image* Tagged(GameObject* parent, const std::string& name, Vec2 offset = {0, 0}, Vec2 size = {100, 100}) {
+    Image* image = AddImage(scene, parent, name, offset, size);
+    image->color = {float(tags.size() + 1) / 64.0f, 1, 1, 1};
+    tags[tags.size() + 1] = name;
+    return image;
+  }
+  std::vector<std::string> Drawn() {
+    renderer.Build(scene, list);
+    std::vector<std::string> names;
+    for (auto& command : list.commands()) names.push_back(tags[int(std::lround(command.color.r * 64))]);
+    return names;
+  }
+  const DrawCommand& CommandOf(const std::string& name) {
+    renderer.Build(scene, list);
+    for (auto& command : list.commands())
+      if (tags[int(std::lround(command.color.r * 64))] == name) return command;
+    ADD_FAILURE() << name << " not drawn";
+    return list.commands().front();
+  }
+
+  Scene scene;
+  UiRenderer renderer;
+  DrawList list;
+  std::map<int, std::string> tags;
+};
+
+TEST_F(DrawListTest, CanvasesBySortingThenChildrenOverParentsThenLaterSiblings) {
+  GameObject* front = AddCanvas(scene, "Front", 1);
+  GameObject* back = AddCanvas(scene, "Back", 0);
+  Tagged(front, "F");
+  Image* p = Tagged(back, "P");
+  Image* c1 = Tagged(p->gameObject(), "C1");
+  Tagged(c1->gameObject(), "G");
+  Tagged(p->gameObject(), "C2");
+  // A nested canvas draws inline unless it sorts on its own.
+  GameObject* inline_ = AddBox(scene, back, "Inline", {0, 0}, {100, 100});
+  inline_->AddComponent<Canvas>();
+  Tagged(inline_, "I");
+  GameObject* nested = AddBox(scene, back, "Nested", {0, 0}, {100, 100});
+  auto* nestedCanvas = nested->AddComponent<Canvas>();
+  nestedCanvas->overrideSorting = true;
+  nestedCanvas->sortingOrder = 2;
+  Tagged(nested, "N");
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"P", "C1", "G", "C2", "I", "F", "N"}));
+
+  // Equal sorting: document order.
+  front->GetComponent<Canvas>()->sortingOrder = 0;
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"F", "P", "C1", "G", "C2", "I", "N"}));
+  // Sorting layers come before orders.
+  SortingLayers::Define({"Default", "SideMenu"});
+  back->GetComponent<Canvas>()->sortingLayer = "SideMenu";
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"F", "N", "P", "C1", "G", "C2", "I"}));
+  SortingLayers::Reset();
+}
+
+TEST_F(DrawListTest, GroupAlphaMultipliesDownTheTreeWithTheGraphicsOwnColour) {
+  GameObject* canvas = AddCanvas(scene, "Canvas");
+  Image* p = Tagged(canvas, "P");
+  p->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.5f;
+  Image* c1 = Tagged(p->gameObject(), "C1");
+  c1->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.5f;
+  Image* g = Tagged(c1->gameObject(), "G");
+  g->color.a = 0.8f;
+  Image* c2 = Tagged(p->gameObject(), "C2");
+  auto* own = c2->gameObject()->AddComponent<CanvasGroup>();
+  own->alpha = 0.9f;
+  own->ignoreParentGroups = true;
+
+  EXPECT_FLOAT_EQ(CommandOf("P").color.a, 0.5f);
+  EXPECT_FLOAT_EQ(CommandOf("C1").color.a, 0.25f);
+  EXPECT_FLOAT_EQ(CommandOf("G").color.a, 0.2f);
+  EXPECT_FLOAT_EQ(CommandOf("C2").color.a, 0.9f);
+  // A graphic's colour is its own: a parent's colour does not tint its children.
+  p->color = {p->color.r, 0, 0, 1};
+  EXPECT_FLOAT_EQ(CommandOf("G").color.g, 1);
+
+  // A pressed button's tint multiplies the colour; the colour field stays as set.
+  auto* button = c2->gameObject()->AddComponent<Button>();
+  button->pressedColor = {1, 0.5f, 1, 1};
+  EventSystem events(&scene);
+  events.PointerDown(CENTER);
+  EXPECT_FLOAT_EQ(CommandOf("C2").color.g, 0.5f);
+  EXPECT_FLOAT_EQ(c2->color.g, 1);
+  events.PointerUp(CENTER);
+  EXPECT_FLOAT_EQ(CommandOf("C2").color.g, 1);
+}
+
+TEST_F(DrawListTest, MasksClipChildrenToTheBoxOfTheirRectangle) {
+  GameObject* canvas = AddCanvas(scene, "Canvas");
+  Image* window = Tagged(canvas, "Window", {0, 0}, {200, 100});
+  window->gameObject()->AddComponent<Mask>();
+  window->transform().SetLocalRotation(90);  // the box of a turned mask: 100 wide, 200 high
+  Tagged(window->gameObject(), "Inside", {0, 0}, {400, 400});
+  Tagged(canvas, "After");
+
+  const DrawCommand& inside = CommandOf("Inside");
+  ASSERT_NE(inside.clip, DrawList::NO_CLIP);
+  const Rect& clip = list.ClipRect(inside.clip);
+  EXPECT_NEAR(clip.xMin, CENTER.x - 50, 1e-3);
+  EXPECT_NEAR(clip.xMax, CENTER.x + 50, 1e-3);
+  EXPECT_NEAR(clip.yMin, CENTER.y - 100, 1e-3);
+  EXPECT_NEAR(clip.yMax, CENTER.y + 100, 1e-3);
+  EXPECT_EQ(CommandOf("Window").clip, DrawList::NO_CLIP);
+  EXPECT_EQ(CommandOf("After").clip, DrawList::NO_CLIP);
+
+  // Hiding the mask's own picture keeps the clip.
+  window->gameObject()->GetComponent<Mask>()->showMaskGraphic = false;
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"Inside", "After"}));
+  EXPECT_NE(CommandOf("Inside").clip, DrawList::NO_CLIP);
+}
+
+TEST_F(DrawListTest, TextIsSetInTheCurrentLanguage) {
+  GameObject* canvas = AddCanvas(scene, "Canvas");
+  GameObject* label = AddBox(scene, canvas, "Label", {0, 0}, {600, 200});
+  auto* text = label->AddComponent<Text>();
+  text->text = "ヒント";
+  text->fontSize = 60;
+  renderer.Build(scene, list);
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_NE(list.commands()[0].sprite, nullptr);
+  Vec2 preferred = text->PreferredSize();
+  EXPECT_GT(preferred.x, 120);
+  EXPECT_LT(preferred.x, 600);
+  EXPECT_GT(preferred.y, 50);
+  Text::SetLanguage(TextLanguage::Korean);
+  renderer.Build(scene, list);
+  EXPECT_EQ(list.size(), 1u);
+  Text::SetLanguage(TextLanguage::Japanese);
+}
+
+TEST_F(DrawListTest, ASnapshotShowsASubtreeAsItLooksEvenWhenHidden) {
+  std::string error;
+  auto backend = SoftwareBackend::Create(error);
+  ASSERT_TRUE(backend) << error;
+  GameObject* canvas = AddCanvas(scene, "Canvas");
+  Image* view = AddImage(scene, canvas, "View", {0, 0}, {200, 100});
+  view->color = {1, 0, 0, 1};
+  Image* half = AddImage(scene, view->gameObject(), "Half", {50, 0}, {100, 100});
+  half->color = {0, 0, 1, 1};
+  view->gameObject()->SetActive(false);
+
+  auto sprite = renderer.Snapshot(*view->gameObject(), *backend, 1.0f, error);
+  ASSERT_TRUE(sprite) << error;
+  EXPECT_EQ(sprite->NaturalSize(), (Vec2{200, 100}));
+  const SDL_Surface* pixels = sprite->surface();
+  ASSERT_NE(pixels, nullptr);
+  auto at = [&](int x, int y) {
+    Uint32 p = static_cast<const Uint32*>(pixels->pixels)[y * (pixels->pitch / 4) + x];
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(p, pixels->format, &r, &g, &b, &a);
+    return std::array<int, 3>{r, g, b};
+  };
+  EXPECT_EQ(at(50, 50), (std::array<int, 3>{255, 0, 0}));
+  EXPECT_EQ(at(150, 50), (std::array<int, 3>{0, 0, 255}));
+  // The real view stays hidden and unchanged.
+  EXPECT_FALSE(view->gameObject()->activeSelf());
+
+  // An Image can show it.
+  Image* photo = AddImage(scene, canvas, "Photo", {0, 0}, {10, 10});
+  photo->sprite = sprite;
+  photo->SetNativeSize();
+  EXPECT_EQ(photo->transform().RectSize(), (Vec2{200, 100}));
+}
+
+}  // namespace
+}  // namespace engine
