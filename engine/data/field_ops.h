@@ -199,7 +199,16 @@ void Load(const Json& json, F& field, LoadContext& ctx) {
     }
     field.clear();
     field.resize(json.size());
-    for (size_t i = 0; i < json.size(); ++i) Load(json[i], field[i], ctx);
+    for (size_t i = 0; i < json.size(); ++i) {
+      if constexpr (std::is_same_v<E, bool>) {
+        // std::vector<bool> hands out proxies, not bool&: go through a real bool.
+        bool value = field[i];
+        Load(json[i], value, ctx);
+        field[i] = value;
+      } else {
+        Load(json[i], field[i], ctx);
+      }
+    }
   } else if constexpr (std::is_same_v<F, Event>) {
     ctx.LoadEvent(json, field);
   } else {
@@ -278,7 +287,8 @@ void Remap(F& field, const RefRemap& remap) {
       if (auto* c = std::get_if<Ref<Component>>(&call.arg)) *c = Ref<Component>::FromHandle(remap.Map(c->handle()));
     }
   } else if constexpr (IsVector<F>::value) {
-    for (auto& e : field) Remap(e, remap);
+    if constexpr (HoldsRefs<typename IsVector<F>::Element>())
+      for (auto& e : field) Remap(e, remap);
   } else if constexpr (HoldsRefs<F>()) {
     RemapFields(&field, RecordFields<F>(), remap);
   }
