@@ -1,0 +1,50 @@
+#include "game/ads/main_thread_event_executor.h"
+
+#include <exception>
+
+#include "engine/core/scene.h"
+#include "engine/data/type_registry.h"
+#include "engine/platform/log.h"
+
+ESCAPE_REGISTER_COMPONENT(MainThreadEventExecutor);
+
+void MainThreadEventExecutor::Initialize() {
+  if (instance) return;
+  engine::Scene* scene = engine::Scene::Active();
+  if (!scene) {
+    engine::Log::Error("MainThreadEventExecutor.Initialize: no active scene to hold the queue's object");
+    return;
+  }
+  engine::GameObject* object = scene->CreateObject(OBJECT_NAME);
+  instance = object->AddComponent<MainThreadEventExecutor>();
+}
+
+void MainThreadEventExecutor::Execute(Action action) {
+  std::lock_guard lock(queuesLock);
+  queues.push_back(std::move(action));
+  eventQueueEmpty.store(false);
+}
+
+void MainThreadEventExecutor::RunQueued() {
+  if (eventQueueEmpty.load()) return;
+  std::vector<Action> batch;
+  {
+    std::lock_guard lock(queuesLock);
+    batch.swap(queues);
+    eventQueueEmpty.store(true);
+  }
+  for (Action& action : batch) {
+    try {
+      if (action) action();
+    } catch (const std::exception& e) {
+      engine::Log::Error(std::string("MainThreadEventExecutor: a queued action failed: ") + e.what());
+    } catch (...) {
+      engine::Log::Error("MainThreadEventExecutor: a queued action failed");
+    }
+  }
+}
+
+size_t MainThreadEventExecutor::PendingCount() {
+  std::lock_guard lock(queuesLock);
+  return queues.size();
+}

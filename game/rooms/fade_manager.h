@@ -1,0 +1,47 @@
+// FadeManager: the screen fade that covers every scene change. A fade-out ends by loading the next
+// scene; each scene begins with a fade-in from white. The state is process-wide and survives scene
+// loads; the cover ("CanvasFade" with its child "ImageFade") belongs to the current scene, goes with
+// it, and is created again on the next fade.
+//
+// alpha is never reset by a new fade: after a completed fade-out it is 1, so the next scene's fade-in
+// starts covered; at the first start of the process it is 0, so the first fade-in ends in its first
+// step and no fade is seen. The fade is linear in game time, one step per frame.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+
+class FadeManager : public engine::Component {
+ public:
+  static constexpr const char* CANVAS_NAME = "CanvasFade";
+  static constexpr const char* IMAGE_NAME = "ImageFade";
+  static constexpr int SORTING_ORDER = 100;
+  static constexpr float COVER_SIZE = 9999;
+
+  static inline engine::Ref<engine::GameObject> fadeCanvas;
+  static inline engine::Ref<engine::GameObject> fadeImage;
+  static inline float alpha = 0;
+  static inline bool isFadeIn = false;
+  static inline bool isFadeOut = false;
+  static inline float fadeTime = 1;
+  static inline int nextScene = 1;
+
+  // From white to clear over `time` seconds.
+  static void FadeIn(float time);
+  // To white over `time` seconds, then load scene n. The cover swallows taps from now on.
+  static void FadeOut(float time, int n);
+  // Creates the cover objects in the active scene.
+  static void Init();
+
+  // One frame of the fade.
+  static void Step(float dt);
+  // Back to the state of a fresh process (tests).
+  static void ResetState();
+
+ protected:
+  void Update() override;
+
+ private:
+  static void SetCover(float coverAlpha);
+  static void SetCoverEnabled(bool enabled);
+};
