@@ -24,7 +24,6 @@ void FadeManager::Init() {
 
 void FadeManager::FadeIn(float time) {
   if (!fadeImage) Init();
-  SetCover(1);
   isFadeIn = true;
   fadeTime = time;
 }
@@ -32,8 +31,6 @@ void FadeManager::FadeIn(float time) {
 void FadeManager::FadeOut(float time, int n) {
   if (!fadeImage) Init();
   nextScene = n;
-  SetCover(0);
-  SetCoverEnabled(true);
   isFadeOut = true;
   fadeTime = time;
 }
@@ -46,19 +43,14 @@ void FadeManager::Step(float dt) {
     if (alpha <= 0) {
       isFadeIn = false;
       alpha = 0;
-      SetCoverEnabled(false);
     }
   } else if (isFadeOut) {
     alpha += dt / fadeTime;
     if (alpha >= 1) {
       isFadeOut = false;
       alpha = 1;
-      // scene load joins here
     }
-  } else {
-    return;
   }
-  SetCover(alpha);
 }
 
 void FadeManager::ResetState() {
@@ -69,6 +61,3 @@ void FadeManager::ResetState() {
   fadeTime = 1;
   nextScene = 1;
 }
-
-void FadeManager::SetCover(float) {}
-void FadeManager::SetCoverEnabled(bool) {}

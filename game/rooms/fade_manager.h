@@ -40,8 +40,4 @@ class FadeManager : public engine::Component {
 
  protected:
   void Update() override;
-
- private:
-  static void SetCover(float coverAlpha);
-  static void SetCoverEnabled(bool enabled);
 };
