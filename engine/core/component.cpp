@@ -19,7 +19,7 @@ void Component::SetEnabled(bool value) {
   enabled_ = value;
   if (!owner_ || !owner_->activeInHierarchy()) return;
   if (value) RunAwakeAndEnable();
-  else RunDisable();
+  else RunDisable(false);
 }
 
 const std::string& Component::TypeName() const {
@@ -44,7 +44,10 @@ void Component::RunAwakeAndEnable() {
   }
 }
 
-void Component::RunDisable() {
+void Component::RunDisable(bool objectHidden) {
+  // Routines end with their object's activation, as in mature engines; disabling the component
+  // alone leaves them running.
+  if (objectHidden) StopAllCoroutines();
   if (!enabledCalled_) return;
   enabledCalled_ = false;
   OnDisable();

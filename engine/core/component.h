@@ -22,6 +22,8 @@ namespace engine {
 class GameObject;
 class RectTransform;
 class Scene;
+class Routine;
+struct RoutineId;
 
 class Component : public Object {
  public:
@@ -51,6 +53,12 @@ class Component : public Object {
   template <class V>
   void Fields(V&) {}
 
+  // Runs the routine until its first wait right away, then on the scheduler's passes. The routine
+  // stops when this component is disabled or destroyed.
+  RoutineId StartCoroutine(Routine routine);
+  void StopCoroutine(RoutineId id);
+  void StopAllCoroutines();
+
 
  protected:
   Component() = default;
@@ -68,7 +76,7 @@ class Component : public Object {
   friend class Scene;
 
   void RunAwakeAndEnable();  // called when the owner becomes active in the hierarchy
-  void RunDisable();
+  void RunDisable(bool objectHidden);
   void RunStart();
 
   GameObject* owner_ = nullptr;

@@ -97,7 +97,7 @@ void GameObject::PropagateActive(bool parentActive) {
     if (activeInHierarchy_ != now) return;
     Component* c = components_[i].get();
     if (now) c->RunAwakeAndEnable();
-    else c->RunDisable();
+    else c->RunDisable(true);
   }
   for (size_t i = 0; i < children_.size(); ++i) {
     if (activeInHierarchy_ != now) return;

@@ -122,7 +122,6 @@ class GameObject : public Object {
   void SetSceneRecursive(Scene* scene);
   // Recomputes activeInHierarchy below a change and runs the hooks of what changed.
   void PropagateActive(bool parentActive);
-  void RunDisableRecursive();
 
   Scene* scene_ = nullptr;
   GameObject* parent_ = nullptr;

@@ -92,7 +92,7 @@ void Scene::Destroy(GameObject* object) {
 
 void Scene::Destroy(Component* component) {
   if (!component || component->destroyed_) return;
-  component->RunDisable();
+  component->RunDisable(true);
   component->destroyed_ = true;
   pendingDestroyComponents_.push_back(component->handle());
 }
