@@ -157,3 +157,31 @@ def beach_ball(color_name, r=80):
     s.append(mark(BALL_MARKS[color_name], 0, r * 0.08, r * 0.74, c, sw=4))
     s.append(gloss(-r * 0.5, -r * 0.5, r * 0.22, r * 0.1, op=0.7, rot=-45))
     return '\n'.join(s)
+
+
+# ---- people ----------------------------------------------------------------------------------
+def friend(skin='#f5c49c', hair='#5a3a28', top=CORAL, bottom=SEA, arms='down', glasses=False, hat=None):
+    """A friend from the party, about 200 wide and 300 tall, feet on y = 150, centred on x = 0."""
+    s = [ellipse(10, 150, 70, 10, SHADOW, stroke=False, op=SHADOW_OP),
+         tube('M-18 80 L-22 146', skin, 20), tube('M18 80 L22 146', skin, 20),
+         rect(-40, 60, 80, 40, bottom, r=12)]
+    arm_paths = {'down': ('M-40 -4 C-60 20 -64 50 -62 70', 'M40 -4 C60 20 64 50 62 70'),
+                 'up': ('M-40 -4 C-64 -24 -76 -50 -80 -80', 'M40 -4 C64 -24 76 -50 80 -80'),
+                 'wave': ('M-40 -4 C-60 20 -64 50 -62 70', 'M40 -4 C64 -24 76 -50 80 -80'),
+                 'hold': ('M-40 -4 C-60 20 -40 40 -10 40', 'M40 -4 C60 20 40 40 10 40')}[arms]
+    for d in arm_paths:
+        s.append(tube(d, skin, 18))
+    s += [path('M-44 70 V0 C-44 -24 -26 -34 0 -34 C26 -34 44 -24 44 0 V70 Z', top),
+          path('M-34 60 V6 C-34 -10 -24 -20 -12 -24', 'none', stroke=lt(top, 0.4), sw=8),
+          rect(-10, -48, 20, 20, skin, r=6, stroke=False),
+          circle(0, -84, 44, skin),
+          path('M-46 -84 C-50 -130 50 -134 46 -84 C36 -104 -20 -110 -46 -84 Z', hair)]
+    if glasses:
+        s += [rect(-34, -98, 28, 20, DARK, r=8, sw=3), rect(6, -98, 28, 20, DARK, r=8, sw=3), line(-6, -90, 6, -90, DARK, 4)]
+    else:
+        s += [circle(-16, -86, 5, DARK, stroke=False), circle(16, -86, 5, DARK, stroke=False)]
+    s += [path('M-14 -66 Q0 -54 14 -66', 'none', stroke=OUTLINE, sw=5),
+          circle(-28, -70, 7, CORAL_LT, stroke=False, op=0.7), circle(28, -70, 7, CORAL_LT, stroke=False, op=0.7)]
+    if hat:
+        s += [ellipse(0, -118, 64, 14, hat), path('M-34 -118 C-34 -152 34 -152 34 -118 Z', hat)]
+    return '\n'.join(s)
