@@ -142,7 +142,7 @@ void ParticleSystem::PopulateSorted(DrawList& list, const Affine2D& toCanvas, fl
     const Particle& p = particles_[i];
     float half = p.size * unitSize * 0.5f;
     Vec2 c = p.position * unitSize;
-    Color color = p.color;
+    Color color = p.color * rendererColor;
     color.a *= alpha * Lerp(1.0f, endAlpha, p.age / p.lifetime);
     list.AddRect(toCanvas, {c.x - half, c.y - half, c.x + half, c.y + half}, color, sprite);
   }

@@ -49,6 +49,8 @@ class ParticleSystem : public Component, public SortedDrawable {
   uint32_t randomSeed = 1;
   float unitSize = 100;         // canvas units per particle unit
   std::shared_ptr<Sprite> sprite;
+  // Multiplies every particle's colour, living or yet to be born (a renderer's material colour).
+  Color rendererColor = Color::White();
   std::string sortingLayer = "Default";
   int sortingOrder = 0;
 
@@ -73,6 +75,7 @@ class ParticleSystem : public Component, public SortedDrawable {
     v("randomSeed", randomSeed);
     v("unitSize", unitSize);
     v("sprite", sprite);
+    v("rendererColor", rendererColor);
     v("sortingLayer", sortingLayer);
     v("sortingOrder", sortingOrder);
     v.Method("Play", &ParticleSystem::PlayWithChildren);

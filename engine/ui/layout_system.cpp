@@ -19,6 +19,7 @@ struct Registry {
     LayoutController* controller;
     int depth;
     int self;  // 0 for self controllers, so that they sort first
+    size_t index;
   };
   std::vector<Entry> pass;
 };
@@ -112,10 +113,13 @@ void LayoutSystem::RunControllers(Scene* scene, GameObject* root, bool force) {
     if (!c || !c->isActiveAndEnabled()) continue;
     if (scene && c->scene() != scene) continue;
     if (root && !c->gameObject()->IsChildOf(root)) continue;
-    registry.pass.push_back({c, Depth(c->gameObject()), c->IsSelfController() ? 0 : 1});
+    registry.pass.push_back({c, Depth(c->gameObject()), c->IsSelfController() ? 0 : 1, registry.pass.size()});
   }
-  std::stable_sort(registry.pass.begin(), registry.pass.end(), [](const Registry::Entry& a, const Registry::Entry& b) {
-    return a.depth != b.depth ? a.depth < b.depth : a.self < b.self;
+  // Ties keep registration order; std::sort with that key allocates nothing, unlike stable_sort.
+  std::sort(registry.pass.begin(), registry.pass.end(), [](const Registry::Entry& a, const Registry::Entry& b) {
+    if (a.depth != b.depth) return a.depth < b.depth;
+    if (a.self != b.self) return a.self < b.self;
+    return a.index < b.index;
   });
   // A controller may be disabled by nothing here, but the list is walked by index all the same.
   for (size_t i = 0; i < registry.pass.size(); ++i) {

@@ -124,12 +124,15 @@ void UiOrder::Walk(GameObject& object, State state, int batch, bool inCanvas) {
 void UiOrder::Finish() {
   sorted_.clear();
   for (uint32_t i = 0; i < batchCount_; ++i) sorted_.push_back(i);
-  std::stable_sort(sorted_.begin(), sorted_.end(), [this](uint32_t a, uint32_t b) {
+  // Ties keep document order (the batch index); std::sort with that key allocates nothing, unlike
+  // stable_sort's buffer.
+  std::sort(sorted_.begin(), sorted_.end(), [this](uint32_t a, uint32_t b) {
     const Batch& x = batches_[a];
     const Batch& y = batches_[b];
     if (x.overlay != y.overlay) return x.overlay < y.overlay;
     if (x.layer != y.layer) return x.layer < y.layer;
-    return x.order < y.order;
+    if (x.order != y.order) return x.order < y.order;
+    return a < b;
   });
   for (uint32_t i : sorted_) nodes_.insert(nodes_.end(), batches_[i].nodes.begin(), batches_[i].nodes.end());
 }
