@@ -81,19 +81,35 @@ std::shared_ptr<AudioClip> AudioClip::FromFrames(std::string name, std::vector<i
 std::shared_ptr<AudioClip> AudioClip::FromDescription(std::string name, const SoundDescription& description) {
   std::shared_ptr<AudioClip> clip(new AudioClip(std::move(name), SoundSynth::FrameCount(description)));
   clip->pending_ = std::make_unique<SoundDescription>(description);
-  if (eagerSynthesis.load()) clip->pcm();
+  if (eagerSynthesis.load()) clip->StartSynthesis();
   return clip;
 }
 
 void AudioClip::SetEagerSynthesis(bool eager) { eagerSynthesis.store(eager); }
 
 const std::vector<int16_t>& AudioClip::pcm() const {
-  std::call_once(rendered_, [this] {
-    if (pending_) pcm_ = SoundSynth::Render(*pending_);
+  if (ready_.load()) return pcm_;
+  std::lock_guard lock(renderMutex_);
+  if (!ready_.load()) {
+    if (rendering_.valid()) pcm_ = rendering_.get();
+    else if (pending_) pcm_ = SoundSynth::Render(*pending_);
     pending_.reset();
-    ready_ = true;
-  });
+    ready_.store(true);
+  }
   return pcm_;
+}
+
+void AudioClip::StartSynthesis() const {
+  std::lock_guard lock(renderMutex_);
+  if (ready_.load() || rendering_.valid() || !pending_) return;
+  rendering_ = std::async(std::launch::async, [d = *pending_] { return SoundSynth::Render(d); });
+  pending_.reset();
+}
+
+bool AudioClip::ready() const {
+  if (ready_.load()) return true;
+  std::lock_guard lock(renderMutex_);
+  return rendering_.valid() && rendering_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 bool AudioClip::synthesised() const { return ready_.load(); }

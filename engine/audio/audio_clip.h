@@ -4,12 +4,14 @@
 // Clips come from WAV files (any format SDL reads, converted at load) or from sound descriptions
 // (content/sfx/*.json; see sound_synth.h). A description's length is known without rendering it, so
 // its PCM is synthesised when first needed: a muted or headless run, which only keeps time, never
-// pays for rendering the music. With a real device, Audio turns on eager synthesis so that the work
-// happens while the scene loads, not at the first note.
+// pays for rendering the music. With a real device, Audio turns on eager synthesis: each clip
+// starts rendering on a worker thread as it loads, so the music is ready by its first note without
+// holding up the scene load.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -43,8 +45,14 @@ class AudioClip {
   int64_t samples() const { return frames_; }
   int frequency() const { return FREQUENCY; }
   int channels() const { return CHANNELS; }
-  // Interleaved stereo PCM, samples() frames; synthesised on first use. Thread-safe.
+  // Interleaved stereo PCM, samples() frames; synthesised on first use (or waited for, when a
+  // worker is rendering it). Thread-safe.
   const std::vector<int16_t>& pcm() const;
+  // Starts rendering on a worker thread, if the samples are not there yet.
+  void StartSynthesis() const;
+  // Whether pcm() would return without rendering or waiting.
+  bool ready() const;
+  // Whether pcm() has been produced.
   bool synthesised() const;
 
  private:
@@ -52,9 +60,10 @@ class AudioClip {
 
   std::string name_;
   int64_t frames_ = 0;
-  mutable std::once_flag rendered_;
+  mutable std::mutex renderMutex_;
   mutable std::vector<int16_t> pcm_;
   mutable std::unique_ptr<SoundDescription> pending_;  // until rendered
+  mutable std::future<std::vector<int16_t>> rendering_;  // eager synthesis in progress
   mutable std::atomic<bool> ready_{false};
 };
 

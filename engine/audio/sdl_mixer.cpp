@@ -61,10 +61,20 @@ Mix_Chunk* SdlMixer::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
 
 VoiceId SdlMixer::Play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) {
   if (!clip || clip->samples() == 0) return {};
+  VoiceId id = NextVoiceId();
+  if (!clip->ready()) {
+    clip->StartSynthesis();
+    waiting_.push_back({id, clip, volume, loop, 0});
+    return id;
+  }
+  return Start(id, clip, volume, loop) ? id : VoiceId{};
+}
+
+bool SdlMixer::Start(VoiceId id, const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) {
   Mix_Chunk* chunk = ChunkFor(clip);
   if (!chunk) {
     Log::Error("Audio: cannot play " + clip->name() + ": " + Mix_GetError());
-    return {};
+    return false;
   }
   int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
   if (channel < 0 && static_cast<int>(channels_.size()) < MAX_CHANNELS) {
@@ -74,12 +84,23 @@ VoiceId SdlMixer::Play(const std::shared_ptr<const AudioClip>& clip, float volum
   if (channel < 0 || channel >= static_cast<int>(channels_.size())) {
     if (!reportedFull_) Log::Warn("Audio: every channel is busy; " + clip->name() + " was not played");
     reportedFull_ = true;
-    return {};
+    return false;
   }
   Mix_Volume(channel, MixVolume(volume));
-  VoiceId id = NextVoiceId();
   channels_[static_cast<size_t>(channel)] = {id, clip, 0};
-  return id;
+  return true;
+}
+
+SdlMixer::Waiting* SdlMixer::WaitingOf(VoiceId voice) {
+  return const_cast<Waiting*>(static_cast<const SdlMixer*>(this)->WaitingOf(voice));
+}
+
+const SdlMixer::Waiting* SdlMixer::WaitingOf(VoiceId voice) const {
+  if (!voice) return nullptr;
+  for (const Waiting& w : waiting_) {
+    if (w.id == voice) return &w;
+  }
+  return nullptr;
 }
 
 int SdlMixer::ChannelOf(VoiceId voice) const {
@@ -91,6 +112,7 @@ int SdlMixer::ChannelOf(VoiceId voice) const {
 }
 
 void SdlMixer::Stop(VoiceId voice) {
+  std::erase_if(waiting_, [&](const Waiting& w) { return w.id == voice; });
   int channel = ChannelOf(voice);
   if (channel < 0) return;
   Mix_HaltChannel(channel);  // synchronous: the mixer no longer reads the clip after this
@@ -98,21 +120,25 @@ void SdlMixer::Stop(VoiceId voice) {
 }
 
 void SdlMixer::StopAll() {
+  waiting_.clear();
   Mix_HaltChannel(-1);
   for (Channel& c : channels_) c = {};
 }
 
 bool SdlMixer::IsPlaying(VoiceId voice) const {
+  if (WaitingOf(voice)) return true;
   int channel = ChannelOf(voice);
   return channel >= 0 && Mix_Playing(channel) != 0;
 }
 
 void SdlMixer::SetVolume(VoiceId voice, float volume) {
+  if (Waiting* w = WaitingOf(voice)) w->volume = volume;
   int channel = ChannelOf(voice);
   if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
 }
 
 double SdlMixer::Elapsed(VoiceId voice) const {
+  if (const Waiting* w = WaitingOf(voice)) return w->elapsed;
   int channel = ChannelOf(voice);
   return channel >= 0 ? channels_[static_cast<size_t>(channel)].elapsed : 0.0;
 }
@@ -127,6 +153,20 @@ void SdlMixer::Advance(double dt) {
       c = {};
     }
   }
+  // Voices whose samples arrived start now; the wait counts as part of their time.
+  for (size_t i = 0; i < waiting_.size();) {
+    Waiting& w = waiting_[i];
+    w.elapsed += dt;
+    if (!w.clip->ready()) {
+      ++i;
+      continue;
+    }
+    Waiting started = std::move(w);
+    waiting_.erase(waiting_.begin() + static_cast<std::ptrdiff_t>(i));
+    if (Start(started.id, started.clip, started.volume, started.loop)) {
+      channels_[static_cast<size_t>(ChannelOf(started.id))].elapsed = started.elapsed;
+    }
+  }
   for (auto it = chunks_.begin(); it != chunks_.end();) {
     if (it->second.clip.expired()) {
       Mix_FreeChunk(it->second.chunk);
@@ -139,7 +179,7 @@ void SdlMixer::Advance(double dt) {
 }
 
 int SdlMixer::PlayingCount() const {
-  int n = 0;
+  int n = static_cast<int>(waiting_.size());
   for (size_t i = 0; i < channels_.size(); ++i) {
     if (channels_[i].id && Mix_Playing(static_cast<int>(i))) ++n;
   }

@@ -1,5 +1,7 @@
 // SdlMixer: plays clips on the audio device through SDL_mixer. Each clip becomes a Mix_Chunk over
 // the clip's own PCM (no copy); a channel keeps its clip alive until the mixer has finished with it.
+// A clip whose samples are still being synthesised does not stall the frame: its voice waits (and
+// counts as playing) until the samples are there, then starts.
 #pragma once
 
 #include <memory>
@@ -43,10 +45,21 @@ class SdlMixer final : public AudioMixer {
     std::weak_ptr<const AudioClip> clip;
     Mix_Chunk* chunk = nullptr;
   };
+  struct Waiting {
+    VoiceId id;
+    std::shared_ptr<const AudioClip> clip;
+    float volume = 1;
+    bool loop = false;
+    double elapsed = 0;
+  };
   Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
   int ChannelOf(VoiceId voice) const;
+  Waiting* WaitingOf(VoiceId voice);
+  const Waiting* WaitingOf(VoiceId voice) const;
+  bool Start(VoiceId id, const std::shared_ptr<const AudioClip>& clip, float volume, bool loop);
 
   std::vector<Channel> channels_;
+  std::vector<Waiting> waiting_;
   std::unordered_map<const AudioClip*, Chunk> chunks_;
   bool reportedFull_ = false;
 };

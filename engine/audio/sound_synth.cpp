@@ -15,6 +15,7 @@ namespace {
 using nlohmann::json;
 constexpr double PI = 3.14159265358979323846;
 constexpr double RATE = AudioClip::FREQUENCY;
+constexpr double SECONDS_PER_FRAME = 1.0 / RATE;
 
 // Parsing state: every failure names the file and the field.
 struct Reader {
@@ -182,9 +183,24 @@ bool ParseTrack(Reader& r, const json& obj, const std::string& where, double bpm
   return true;
 }
 
+// sin(2 pi phase) for phase in [0, 1), from a table with linear interpolation (error below 1e-6,
+// far under the 16-bit output's step): the music renders several times faster than with std::sin.
+double SineOfPhase(double phase) {
+  constexpr int SIZE = 4096;
+  static const std::vector<double> table = [] {
+    std::vector<double> t(SIZE + 1);
+    for (int i = 0; i <= SIZE; ++i) t[i] = std::sin(2 * PI * i / SIZE);
+    return t;
+  }();
+  double x = phase * SIZE;
+  int i = static_cast<int>(x);
+  double frac = x - i;
+  return table[i] + (table[i + 1] - table[i]) * frac;
+}
+
 double Oscillator(Waveform wave, double phase, double duty, uint32_t& seed) {
   switch (wave) {
-    case Waveform::Sine: return std::sin(2 * PI * phase);
+    case Waveform::Sine: return SineOfPhase(phase);
     case Waveform::Square: return phase < duty ? 1.0 : -1.0;
     case Waveform::Triangle: return phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase;
     case Waveform::Saw: return 2 * phase - 1;
@@ -218,6 +234,10 @@ void RenderNote(const SynthNote& n, uint32_t seed, bool loop, std::vector<double
   if (total == 0) return;
   const int64_t start = std::llround(n.at * RATE);
   const int64_t count = std::llround(n.duration * RATE);
+  // A note that decays to silence is silent for the rest of its duration; skip that part.
+  int64_t audible = count;
+  const double perFrame = count > 0 ? 1.0 / static_cast<double>(count) : 0;
+  if (n.sustain == 0 && n.decay > 0) audible = std::min<int64_t>(count, std::llround((n.attack + n.decay) * RATE) + 1);
   const double gainL = std::cos((n.pan + 1) * PI / 4) * std::sqrt(2.0) * n.volume;
   const double gainR = std::sin((n.pan + 1) * PI / 4) * std::sqrt(2.0) * n.volume;
   const double f1 = n.freqTo > 0 ? n.freqTo : n.freq;
@@ -227,17 +247,20 @@ void RenderNote(const SynthNote& n, uint32_t seed, bool loop, std::vector<double
   const double highRc = n.highpass > 0 ? 1 / (2 * PI * n.highpass) : 0;
   const double highAlpha = highRc / (highRc + 1 / RATE);
   double phase = 0, low = 0, highOut = 0, highPrev = 0;
-  for (int64_t i = 0; i < count; ++i) {
+  for (int64_t i = 0; i < audible; ++i) {
     int64_t index = start + i;
     if (index >= total) {
       if (!loop) break;
       index %= total;
     }
-    const double t = static_cast<double>(i) / RATE;
-    const double x = static_cast<double>(i) / static_cast<double>(count);
+    const double t = static_cast<double>(i) * SECONDS_PER_FRAME;
+    const double x = static_cast<double>(i) * perFrame;
     double f = n.freq;
     if (slides) f = n.linearSlide ? n.freq + (f1 - n.freq) * x : n.freq * std::pow(f1 / n.freq, x);
-    if (n.vibratoRate > 0) f *= std::pow(2.0, n.vibratoDepth / 12 * std::sin(2 * PI * n.vibratoRate * t));
+    if (n.vibratoRate > 0) {
+      double wobble = n.vibratoRate * t;
+      f *= std::exp2(n.vibratoDepth / 12 * SineOfPhase(wobble - std::floor(wobble)));
+    }
     phase += f / RATE;
     phase -= std::floor(phase);
     double s = Oscillator(n.wave, phase, n.duty, seed);

@@ -76,12 +76,15 @@ TEST_F(AudioClipTest, DescriptionsKnowTheirLengthAndRenderOnlyWhenHeard) {
   EXPECT_TRUE(clip->synthesised());
   EXPECT_EQ(AudioClip::LoadAsset("sfx/beep.json", error), clip) << "a live clip is shared";
 
+  // With a device, rendering starts on a worker at load; the samples are the same.
+  std::vector<int16_t> lazy = clip->pcm();
+  AudioClip::ClearCache();
+  clip.reset();
   AudioClip::SetEagerSynthesis(true);
-  std::ofstream(dir / "sfx/boop.json") << R"({"notes": [{"duration": 0.1}]})";
-  auto eager = AudioClip::LoadAsset("sfx/boop.json", error);
+  auto eager = AudioClip::LoadAsset("sfx/beep.json", error);
   AudioClip::SetEagerSynthesis(false);
   ASSERT_TRUE(eager) << error;
-  EXPECT_TRUE(eager->synthesised());
+  EXPECT_EQ(eager->pcm(), lazy);
 }
 
 TEST_F(AudioClipTest, BadFilesAreErrorsNamingTheFile) {

@@ -119,6 +119,24 @@ TEST(SdlMixerTest, PlaysAndStopsOnADevice) {
     mixer->Advance(0.01);
   }
   EXPECT_FALSE(mixer->IsPlaying(b));
+  // A clip still to be synthesised does not hold up the frame: its voice waits, counted as
+  // playing, and starts once the worker has rendered it.
+  SoundDescription description;
+  ASSERT_TRUE(SoundSynth::Parse(R"({"length": 2, "notes": [{"duration": 2, "freq": "A4"}]})", "t.json", description, error));
+  auto pending = AudioClip::FromDescription("t.json", description);
+  VoiceId late = mixer->Play(pending, 1, false);
+  EXPECT_TRUE(mixer->IsPlaying(late));
+  for (int i = 0; i < 500 && !pending->ready(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    mixer->Advance(0.01);
+  }
+  mixer->Advance(0.01);
+  EXPECT_TRUE(pending->ready());
+  EXPECT_TRUE(mixer->IsPlaying(late));
+  EXPECT_GT(mixer->Elapsed(late), 0);
+  mixer->Stop(late);
+  EXPECT_FALSE(mixer->IsPlaying(late));
+
   // More voices than channels: the mixer grows instead of dropping sounds.
   std::vector<VoiceId> voices;
   for (int i = 0; i < SdlMixer::INITIAL_CHANNELS + 8; ++i) voices.push_back(mixer->Play(longClip, 1, true));

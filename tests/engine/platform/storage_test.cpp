@@ -41,7 +41,7 @@ std::vector<std::string> ListDir(const std::string& path) {
 }
 
 TEST_F(StorageTest, RoundTripsBytesAndCreatesTheDirectoryOnlyWhenWriting) {
-  const std::string contents = std::string("\xEF\xBB\xBF{\"keys\":[\"\xE6\x97\xA5\"]}\n", 22) + std::string(1, '\0') + "tail";
+  const std::string contents = std::string("\xEF\xBB\xBF{\"keys\":[\"\xE6\x97\xA5\"]}\n") + std::string(1, '\0') + "tail";
   EXPECT_FALSE(Storage::Exists("save.json"));
   std::string read;
   EXPECT_FALSE(Storage::ReadAll("save.json", read));
