@@ -7,8 +7,10 @@
 namespace engine {
 namespace {
 
-// Steps are summed in floating point; a clip of exactly n steps must end on step n, not n + 1.
-constexpr double END_TOLERANCE = 1e-9;
+// Steps are summed in floating point, and the frame loop hands them over as floats (0.02f is a
+// little under 0.02): a clip of exactly n steps must still end on step n, not n + 1. One
+// microsecond is far below a sample (22.7 us), so no real length is rounded off.
+constexpr double END_TOLERANCE = 1e-6;
 
 }  // namespace
 

@@ -42,6 +42,10 @@ TEST(SilentMixerTest, AVoicePlaysForExactlyItsClipsLengthOnTheFixedStep) {
     EXPECT_EQ(StepsUntilSilent(mixer, ClipOfFrames(frames), step), steps) << frames << " frames";
   }
   EXPECT_EQ(StepsUntilSilent(mixer, ClipOfFrames(1000), 0.02), 2);  // the physics step: 0.0227 s
+  // The frame loop passes its step as a float; 0.02f is slightly less than 0.02.
+  EXPECT_EQ(StepsUntilSilent(mixer, ClipOfFrames(4410), 0.02f), 5);
+  EXPECT_EQ(StepsUntilSilent(mixer, ClipOfFrames(44100 * 20), 0.02f), 1000);
+  EXPECT_EQ(StepsUntilSilent(mixer, ClipOfFrames(44100 * 20), 1.0f / 60), 1200);
   EXPECT_FALSE(mixer.Play(ClipOfFrames(0), 1, false)) << "an empty clip never plays";
   EXPECT_FALSE(mixer.Play(nullptr, 1, false));
 }
