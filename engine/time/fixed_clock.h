@@ -19,28 +19,12 @@ class FixedClock {
   float step() const { return step_; }
   void SetStep(float step) { step_ = step; }
 
-  // One frame of `step` real seconds (scaled by Time::timeScale for game time). A paused app passes
-  // paused = true: nothing advances but the frame count, so real-time waits and tweens do not count
-  // the pause.
-  void BeginFrame(bool paused = false) {
-    ++Time::frameCount;
-    float real = paused ? 0.0f : step_;
-    Time::unscaledDeltaTime = real;
-    Time::deltaTime = real * Time::timeScale;
-    Time::time += Time::deltaTime;
-    Time::unscaledTime += real;
-    Time::realtimeSinceStartup += real;
-  }
-
-  // True while a fixed step is due in this frame; each call that returns true advances fixedTime.
-  bool NextFixedStep() {
-    if (Time::fixedTime + Time::fixedDeltaTime > Time::time + EPSILON) return false;
-    Time::fixedTime += Time::fixedDeltaTime;
-    return true;
-  }
+  // One frame of `step` real seconds (scaled by Time::timeScale for game time); a paused app
+  // advances only the frame count.
+  void BeginFrame(bool paused = false) { Time::BeginFrame(paused ? 0.0f : step_); }
+  bool NextFixedStep() { return Time::NextFixedStep(); }
 
  private:
-  static constexpr double EPSILON = 1e-6;
   float step_;
 };
 

@@ -20,6 +20,26 @@ struct Time {
   static inline double fixedTime = 0;
   static inline int64_t frameCount = 0;
 
+  // Starts a frame that advances real time by `unscaledDt` (0 while the app is paused, so real-time
+  // waits and tweens do not count the pause). The frame count moves first: routines and tweens tell
+  // "the frame a wait or a tween began in" from "a later frame" by it.
+  static void BeginFrame(float unscaledDt) {
+    ++frameCount;
+    unscaledDeltaTime = unscaledDt;
+    deltaTime = unscaledDt * timeScale;
+    time += deltaTime;
+    unscaledTime += unscaledDt;
+    realtimeSinceStartup += unscaledDt;
+  }
+
+  // True while a fixed step is due in this frame; each call that returns true advances fixedTime.
+  // The tiny tolerance keeps float steps summed over a long run from dropping a step.
+  static bool NextFixedStep() {
+    if (fixedTime + fixedDeltaTime > time + 1e-6) return false;
+    fixedTime += fixedDeltaTime;
+    return true;
+  }
+
   // Back to the state of a fresh process (tests).
   static void Reset() {
     deltaTime = unscaledDeltaTime = 0;

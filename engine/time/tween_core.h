@@ -22,7 +22,7 @@ enum class Mode : uint8_t { Plain, Rotation, Shake, Path };
 
 // Control calls made from a tween's own callbacks while it is being advanced wait until that
 // update is over, so the playhead is never moved under the code that is moving it.
-enum class PendingOp : uint8_t { None, Complete, Rewind, Restart };
+enum class PendingOp : uint8_t { None, Complete, Rewind, Restart, CompleteAndKill };
 
 struct Core;
 

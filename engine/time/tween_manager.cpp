@@ -147,6 +147,10 @@ void TweenManager::RunPending(Core* t) {
     case PendingOp::Complete: Complete(t); break;
     case PendingOp::Rewind: Rewind(t); break;
     case PendingOp::Restart: Restart(t); break;
+    case PendingOp::CompleteAndKill:
+      Complete(t);
+      if (t->alive) KillCore(t);
+      break;
     case PendingOp::None: break;
   }
 }
@@ -220,8 +224,13 @@ void TweenManager::CompleteNow(Core* t) {
 }
 
 void TweenManager::Kill(Core* t, bool complete) {
+  if (complete && t->updating) {
+    // From its own callback: finish this update, then complete and kill.
+    t->pendingOp = PendingOp::CompleteAndKill;
+    return;
+  }
   Enter();
-  if (complete && !t->updating) Complete(t);
+  if (complete) Complete(t);
   KillCore(t);
   Leave();
 }

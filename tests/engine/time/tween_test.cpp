@@ -139,6 +139,25 @@ TEST_F(TweenBasics, KillStopsWhereItIsAndKillTrueCompletesFirst) {
   EXPECT_EQ(log, (std::vector<std::string>{"a kill", "b complete", "b kill"}));
 }
 
+TEST_F(TweenBasics, ControlCallsFromATweensOwnCallbacksWaitForTheEndOfThatUpdate) {
+  float x = 0;
+  std::vector<std::string> log;
+  Tween t;
+  t = FloatTo(x, 10, 1).OnUpdate([&] {
+    log.push_back("update");
+    t.Kill(true);
+  }).OnComplete([&] { log.push_back("complete"); }).OnKill([&] { log.push_back("kill"); });
+  step.Frame();
+  EXPECT_EQ(x, 10);
+  EXPECT_EQ(log, (std::vector<std::string>{"update", "complete", "kill"}));
+
+  Sequence s = Sequence::Create();
+  s.AppendInterval(0.25f).AppendCallback([&] { s.Restart(); }).AppendInterval(0.25f).SetAutoKill(false);
+  step.Seconds(0.25);
+  EXPECT_TRUE(s.IsPlaying());
+  EXPECT_NEAR(s.Elapsed(), 0, 1e-6);  // restarted once the pass that reached the callback was over
+}
+
 TEST_F(TweenBasics, CompleteHasNoEffectOnInfiniteLoops) {
   float x = 0;
   Tween t = FloatTo(x, 1, 1).SetLoops(-1);
