@@ -1,30 +1,13 @@
 // Cost of the tween pass and the routines pass with many animations running, and allocations per
 // frame (a counting global allocator): a steady frame of running tweens and routines should
 // allocate nothing.
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include <benchmark/benchmark.h>
 
+#include "bench/allocation_counter.h"
 #include "engine/time/fixed_clock.h"
 #include "engine/time/routine.h"
 #include "engine/time/tween.h"
 #include "engine/time/tween_manager.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
