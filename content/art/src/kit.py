@@ -13,7 +13,27 @@ import re
 OUTLINE = '#4a3426'
 SHADOW = '#5a3422'
 SHADOW_OP = 0.2
-SW = 6            # outline width at view scale (1080 x 1350)
+SW = 6            # outline width of the walls (1080 x 1350 view)
+CLOSE_SW = 11     # outline width of the close-up views, where things are drawn about twice as large
+_sw_stack = [SW]
+
+
+def cur_sw():
+    """The outline width in force: pictures drawn at another scale set their own (see outline())."""
+    return _sw_stack[-1]
+
+
+class outline:
+    """with outline(w): draw with outline width w (in the drawing's own units)."""
+
+    def __init__(self, w):
+        self.w = w
+
+    def __enter__(self):
+        _sw_stack.append(self.w)
+
+    def __exit__(self, *exc):
+        _sw_stack.pop()
 
 SAND = '#f2d49b'
 SAND_LT = '#f9e7c2'
@@ -85,7 +105,8 @@ def pts(points):
     return ' '.join('%s,%s' % (n(x), n(y)) for x, y in points)
 
 
-def paint(fill, stroke=True, sw=SW, op=None, extra=''):
+def paint(fill, stroke=True, sw=None, op=None, extra=''):
+    sw = cur_sw() if sw is None else sw
     s = 'fill="%s"' % fill
     if stroke:
         s += ' stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round"' % (
@@ -101,7 +122,8 @@ def n_op(v):
     return ('%.2f' % v).rstrip('0').rstrip('.') if v < 1 else '1'
 
 
-def line_paint(color=OUTLINE, sw=SW, op=None):
+def line_paint(color=OUTLINE, sw=None, op=None):
+    sw = cur_sw() if sw is None else sw
     s = 'fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" stroke-linejoin="round"' % (color, n(sw))
     if op is not None:
         s += ' opacity="%s"' % n_op(op)
@@ -130,15 +152,15 @@ def path(d, fill, **kw):
     return '<path d="%s" %s/>' % (d, paint(fill, **kw))
 
 
-def line(x1, y1, x2, y2, color=OUTLINE, sw=SW, op=None):
+def line(x1, y1, x2, y2, color=OUTLINE, sw=None, op=None):
     return '<line x1="%s" y1="%s" x2="%s" y2="%s" %s/>' % (n(x1), n(y1), n(x2), n(y2), line_paint(color, sw, op))
 
 
-def polyline(points, color=OUTLINE, sw=SW, op=None):
+def polyline(points, color=OUTLINE, sw=None, op=None):
     return '<polyline points="%s" %s/>' % (pts(points), line_paint(color, sw, op))
 
 
-def stroke_path(d, color=OUTLINE, sw=SW, op=None):
+def stroke_path(d, color=OUTLINE, sw=None, op=None):
     return '<path d="%s" %s/>' % (d, line_paint(color, sw, op))
 
 
@@ -212,7 +234,8 @@ def floor_shadow(x, y, w, depth=36, reach=70, op=SHADOW_OP):
                 SHADOW, stroke=False, op=op)
 
 
-def box(x, y, w, h, fill, r=10, sw=SW, top=14, side=12, light=0.35, shade=0.18, stroke=True):
+def box(x, y, w, h, fill, r=10, sw=None, top=14, side=12, light=0.35, shade=0.18, stroke=True):
+    sw = cur_sw() if sw is None else sw
     """A flat panel lit from the top left: light top strip, darker right strip, soft outline."""
     s = [rect(x, y, w, h, fill, r=r, stroke=False)]
     if side:
@@ -279,15 +302,21 @@ def document(w, h, body):
 class Piece:
     """One picture file: its folder, name, natural size, drawing and where it goes."""
 
-    def __init__(self, folder, name, w, h, draw, what, where=''):
+    def __init__(self, folder, name, w, h, draw, what, where='', sw=SW):
         self.folder, self.name, self.w, self.h = folder, name, w, h
-        self.draw, self.what, self.where = draw, what, where
+        self.draw, self.what, self.where, self.sw = draw, what, where, sw
         self._body = None
 
     def body(self):
         if self._body is None:
-            self._body = self.draw()
+            with outline(self.sw):
+                self._body = self.draw()
         return self._body
+
+    def redraw(self, k):
+        """This piece's drawing for use at scale k, with the outline width in force kept on screen."""
+        with outline(cur_sw() / float(k)):
+            return self.draw()
 
     def at(self, x, y, s=1.0):
         """This piece's drawing placed with its top-left corner at (x, y), scaled by s."""
@@ -298,9 +327,9 @@ PIECES = []
 BY_NAME = {}
 
 
-def piece(folder, name, w, h, what, where=''):
+def piece(folder, name, w, h, what, where='', sw=SW):
     def deco(fn):
-        p = Piece(folder, name, w, h, fn, what, where)
+        p = Piece(folder, name, w, h, fn, what, where, sw)
         PIECES.append(p)
         BY_NAME[(folder, name)] = p
         return p
@@ -309,3 +338,16 @@ def piece(folder, name, w, h, what, where=''):
 
 def P(folder, name):
     return BY_NAME[(folder, name)]
+
+
+def zoom(fn, k, tx=0, ty=0, rot=0, cx=0, cy=0):
+    """fn's drawing scaled by k and moved to (tx, ty), keeping the outline width in force."""
+    with outline(cur_sw() / float(k)):
+        body = fn()
+    return group(body, tx=tx, ty=ty, s=k, rot=rot, cx=cx, cy=cy)
+
+
+def piece_at(folder, name, x, y, k=1.0):
+    """Another picture's drawing placed at (x, y) at scale k, outlines as in the current picture."""
+    p = BY_NAME[(folder, name)]
+    return zoom(p.draw, k, x, y)

@@ -8,12 +8,13 @@ WAINSCOT = '#bfe8e1'
 FLOOR = '#dba468'
 
 
-def tube(d, color, width, sw=SW):
+def tube(d, color, width, sw=None):
+    sw = cur_sw() if sw is None else sw
     """A rod along path d: an outline stroke under a coloured stroke."""
     return stroke_path(d, OUTLINE, width + 2 * sw) + '\n' + stroke_path(d, color, width)
 
 
-def tube_lit(d, color, width, sw=SW):
+def tube_lit(d, color, width, sw=None):
     """A rod with a thin light line along its upper side."""
     return tube(d, color, width, sw) + '\n' + group(stroke_path(d, lt(color, 0.45), max(width * 0.25, 2)), tx=-width * 0.18, ty=-width * 0.18)
 

@@ -160,11 +160,11 @@ def beach_ball(color_name, r=80):
 
 
 # ---- people ----------------------------------------------------------------------------------
-def friend(skin='#f5c49c', hair='#5a3a28', top=CORAL, bottom=SEA, arms='down', glasses=False, hat=None):
+def friend(skin='#f5c49c', hair='#5a3a28', top=CORAL, bottom=SEA, arms='down', glasses=False, hat=None, upper=False):
     """A friend from the party, about 200 wide and 300 tall, feet on y = 150, centred on x = 0."""
-    s = [ellipse(10, 150, 70, 10, SHADOW, stroke=False, op=SHADOW_OP),
-         tube('M-18 80 L-22 146', skin, 20), tube('M18 80 L22 146', skin, 20),
-         rect(-40, 60, 80, 40, bottom, r=12)]
+    s = [] if upper else [ellipse(10, 150, 70, 10, SHADOW, stroke=False, op=SHADOW_OP),
+                          tube('M-18 80 L-22 146', skin, 20), tube('M18 80 L22 146', skin, 20),
+                          rect(-40, 60, 80, 40, bottom, r=12)]
     arm_paths = {'down': ('M-40 -4 C-60 20 -64 50 -62 70', 'M40 -4 C60 20 64 50 62 70'),
                  'up': ('M-40 -4 C-64 -24 -76 -50 -80 -80', 'M40 -4 C64 -24 76 -50 80 -80'),
                  'wave': ('M-40 -4 C-60 20 -64 50 -62 70', 'M40 -4 C64 -24 76 -50 80 -80'),
@@ -175,7 +175,7 @@ def friend(skin='#f5c49c', hair='#5a3a28', top=CORAL, bottom=SEA, arms='down', g
           path('M-34 60 V6 C-34 -10 -24 -20 -12 -24', 'none', stroke=lt(top, 0.4), sw=8),
           rect(-10, -48, 20, 20, skin, r=6, stroke=False),
           circle(0, -84, 44, skin),
-          path('M-46 -84 C-50 -130 50 -134 46 -84 C36 -104 -20 -110 -46 -84 Z', hair)]
+          path('M-48 -80 C-58 -152 58 -152 48 -80 C40 -102 -10 -112 -48 -80 Z', hair)]
     if glasses:
         s += [rect(-34, -98, 28, 20, DARK, r=8, sw=3), rect(6, -98, 28, 20, DARK, r=8, sw=3), line(-6, -90, 6, -90, DARK, 4)]
     else:

@@ -69,7 +69,7 @@ def door_open():
     # the leaf, swung outwards on its hinge
     s.append(poly([(34, 34), (96, 76), (96, 730), (34, 780)], TURQ_DK))
     s.append(poly([(40, 44), (90, 80), (90, 110), (40, 80)], TURQ, stroke=False))
-    s.append(rect(34, 34, DOOR_W - 68, DOOR_H - 34, 'none', sw=SW))
+    s.append(rect(34, 34, DOOR_W - 68, DOOR_H - 34, 'none', sw=cur_sw()))
     return '\n'.join(s)
 
 
@@ -198,7 +198,7 @@ def straw_hat():
     return straw_hat_body()
 
 
-def bag_body(scale_lock=1.0):
+def bag_body(lock=True):
     tl, tr, bl, br = (42, 96), (198, 96), (22, 282), (218, 282)
     s = [group(poly([tl, tr, br, bl], SHADOW, stroke=False), tx=14, ty=12, op=SHADOW_OP),
          tube('M70 100 C70 20 170 20 170 100', SAND_DK, 10),
@@ -209,9 +209,10 @@ def bag_body(scale_lock=1.0):
     s.append(poly([tl, tr, br, bl], 'none'))
     # word lock on the flap
     s.append(path('M60 96 H180 V150 Q120 176 60 150 Z', CORAL))
-    s.append(box(92, 132, 56, 40, BRASS, r=8, top=6, side=6, sw=4))
-    for i in range(3):
-        s.append(rect(98 + i * 16, 140, 12, 24, CREAM, r=3, sw=2))
+    if lock:
+        s.append(box(92, 132, 56, 40, BRASS, r=8, top=6, side=6, sw=4))
+        for i in range(3):
+            s.append(rect(98 + i * 16, 140, 12, 24, CREAM, r=3, sw=2))
     return '\n'.join(s)
 
 
@@ -231,7 +232,7 @@ def hatch_frame(inner):
         shadow_rect(0, 0, HATCH_W, HATCH_H, dx=14, dy=12),
         box(0, 0, HATCH_W, HATCH_H - 40, CREAM, r=6, top=10, side=10),
         inner,
-        rect(x, y, w, h, 'none', sw=SW),
+        rect(x, y, w, h, 'none', sw=cur_sw()),
         # sill: a ledge with a lit top face
         poly([(-14, 250), (HATCH_W + 14, 250), (HATCH_W + 2, 236), (-2, 236)], lt(WOOD, 0.3)),
         box(-14, 250, HATCH_W + 28, 34, WOOD, r=4, top=0, side=10),

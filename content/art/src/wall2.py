@@ -153,7 +153,7 @@ def fridge_door():
         # colour lock panel: four empty sockets
         box(x + 70, y + 250, 160, 74, CREAM, r=14, top=8, side=6, sw=5)] +
         [circle(x + 96 + i * 36, y + 287, 13, STEEL, sw=4) for i in range(4)] +
-        [line(x, y + h, x + w, y + h, OUTLINE, SW)])
+        [line(x, y + h, x + w, y + h, OUTLINE, cur_sw())])
 
 
 @piece(B, 'fridge_closed', 400, 960, 'retro turquoise fridge, door shut, small colour-lock panel; drawer recess empty',

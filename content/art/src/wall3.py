@@ -79,7 +79,7 @@ def window_body(clear):
     else:
         s.append(path('M%s %s l60 0 l-120 160 l-60 0 z' % (n(x + w * 0.35), n(y + 20)), WHITE, stroke=False, op=0.3))
     s += [rect(x + w / 2.0 - 9, y, 18, h, CREAM, sw=5), rect(x, y + h / 2.0 - 9, w, 18, CREAM, sw=5),
-          rect(x, y, w, h, 'none', sw=SW),
+          rect(x, y, w, h, 'none', sw=cur_sw()),
           poly([(x - 44, y + h + 26), (x + w + 44, y + h + 26), (x + w + 30, y + h + 12), (x - 30, y + h + 12)], WHITE, sw=5),
           box(x - 44, y + h + 26, w + 88, 26, CREAM, r=4, top=0, side=8, sw=5),
           curtains()]
@@ -184,7 +184,7 @@ def tank_body(glass=TANK, stand=True):
               circle(224, y + h + 65, 8, WOOD_DK, sw=3), circle(276, y + h + 65, 8, WOOD_DK, sw=3)]
     s += [tank_water(x, y, w, h),
           path('M%s %s l40 0 l-80 %s l-40 0 z' % (n(x + 70), n(y + 14), n(h - 28)), WHITE, stroke=False, op=0.3),
-          rect(x, y, w, h, 'none', sw=SW + 2),
+          rect(x, y, w, h, 'none', sw=cur_sw() + 2),
           box(x - 10, y - 14, w + 20, 22, TURQ_DK, r=6, top=6, side=0, sw=5),
           box(x - 10, y + h - 4, w + 20, 18, TURQ_DK, r=6, top=0, side=0, sw=5)]
     return '\n'.join(s)
