@@ -13,7 +13,7 @@ ART = os.path.dirname(HERE)
 from kit import PIECES, P, Piece, document, BY_NAME, piece  # noqa: E402
 import kit  # noqa: E402
 
-MODULES = ['wall1', 'wall2', 'wall3', 'wall4', 'items', 'ui', 'closeups1']
+MODULES = ['wall1', 'wall2', 'wall3', 'wall4', 'items', 'ui', 'closeups1', 'closeups2']
 
 
 def compose(folder, name, bg, placements, what, where):

@@ -322,13 +322,13 @@ def lantern(lit):
     return '\n'.join(s)
 
 
-@cpiece('view2a_lantern_unlit', 320, 440, 'the candle lantern, unlit', 'view2a (150, 130), on the upper shelf')
-def view2a_lantern_unlit():
+@cpiece('lantern_unlit', 320, 440, 'the candle lantern, unlit', 'view2a (150, 130), on the upper shelf')
+def lantern_unlit():
     return lantern(False)
 
 
-@cpiece('view2a_lantern_lit', 320, 440, 'the candle lantern, burning', 'view2a (150, 130)')
-def view2a_lantern_lit():
+@cpiece('lantern_lit', 320, 440, 'the candle lantern, burning', 'view2a (150, 130)')
+def lantern_lit():
     return lantern(True)
 
 
@@ -582,12 +582,12 @@ def composites(compose):
                                             ('shavedIce_1', 220, 640, 0.7, 'items'), ('mix', 420, 640, 0.7, 'items'),
                                             ('coppertone', 620, 640, 0.7, 'items')],
             'view1c complete (the party waiting for the watermelon)', 'reference')
-    compose(B, 'view2a_full', 'view2a_bg', [('view2a_lantern_unlit', 150, 130), ('view2a_shaker', 690, 236, 0.36),
+    compose(B, 'view2a_full', 'view2a_bg', [('lantern_unlit', 150, 130), ('view2a_shaker', 690, 236, 0.36),
                                             ('view2a_safe_closed', 250, 570), ('dial_hour', 305, 725),
                                             ('dial_minute', 465, 725), ('dial_second', 625, 725), ('view2a_dark', 0, 0),
                                             ('view2a_doors_open', 0, 0)],
             'view2a complete (doors open, lantern unlit, dark)', 'reference')
-    compose(B, 'view2a_lit_full', 'view2a_bg', [('view2a_glow', -90, -50), ('view2a_lantern_lit', 150, 130),
+    compose(B, 'view2a_lit_full', 'view2a_bg', [('view2a_glow', -90, -50), ('lantern_lit', 150, 130),
                                                 ('view2a_shaker', 690, 236, 0.36), ('view2a_safe_closed', 250, 570),
                                                 ('dial_hour', 305, 725), ('dial_minute', 465, 725),
                                                 ('dial_second', 625, 725), ('view2a_doors_open', 0, 0)],

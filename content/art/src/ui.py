@@ -306,24 +306,13 @@ def pill(w, h, color, pressed):
     return '\n'.join(s)
 
 
-@piece(U, 'button_pill', 480, 150, 'rounded pill button, coral, raised', 'any text button (label drawn over it)')
-def button_pill():
-    return pill(480, 150, CORAL, False)
-
-
-@piece(U, 'button_pill_pressed', 480, 150, 'the pill button pressed down', 'in place of button_pill while pressed')
-def button_pill_pressed():
-    return pill(480, 150, CORAL, True)
-
-
-@piece(U, 'button_pill_turquoise', 480, 150, 'rounded pill button, turquoise, raised (a second choice)', 'text buttons')
-def button_pill_turquoise():
-    return pill(480, 150, TURQ, False)
-
-
-@piece(U, 'button_pill_turquoise_pressed', 480, 150, 'the turquoise pill button pressed down', 'while pressed')
-def button_pill_turquoise_pressed():
-    return pill(480, 150, TURQ, True)
+for _color, _cname, _suffix in ((CORAL, 'coral', ''), (TURQ, 'turquoise', '_turquoise')):
+    for _pressed in (False, True):
+        def _mk(color=_color, pressed=_pressed):
+            return lambda: pill(480, 150, color, pressed)
+        piece(U, 'button_pill' + _suffix + ('_pressed' if _pressed else ''), 480, 150,
+              'rounded pill button, %s, %s' % (_cname, 'pressed down' if _pressed else 'raised'),
+              'text buttons (the label is drawn over it)%s' % (', while pressed' if _pressed else ''))(_mk())
 
 
 @piece(U, 'fade_white', 1, 1, 'one white unit, stretched over the screen for fades', 'full screen')

@@ -376,8 +376,8 @@ def photo():
     return photo_body()
 
 
-@piece(B, 'memo_floor', 160, 120, 'the memo lying on the floor, a corner folded', 'wall4 (470, 1170); view4c larger')
-def memo_floor():
+@piece(B, 'memo', 160, 120, 'the memo lying on the floor, a corner folded', 'wall4 (470, 1170); view4c larger')
+def memo():
     return '\n'.join([ellipse(84, 98, 66, 10, SHADOW, stroke=False, op=SHADOW_OP),
                       poly([(14, 30), (124, 10), (146, 82), (104, 90), (36, 102)], WHITE),
                       poly([(104, 90), (146, 82), (112, 70)], SAND_LT, sw=4),
