@@ -27,7 +27,9 @@ void LoadFields(const Json& json, void* base, const std::vector<FieldInfo>& fiel
       ctx.Error("unknown field \"" + key + "\"");
       continue;
     }
+    ctx.PushField(key);
     field->ops->load(value, static_cast<char*>(base) + field->offset, ctx);
+    ctx.PopField();
   }
 }
 
@@ -58,11 +60,10 @@ bool ReadFloats(const Json& json, float* out, int min, int max, LoadContext& ctx
     return false;
   }
   for (size_t i = 0; i < json.size(); ++i) {
-    if (!json[i].is_number()) {
+    if (!ReadNumber(json[i], out[i])) {
       ExpectError(ctx, what, json);
       return false;
     }
-    out[i] = json[i].get<float>();
   }
   return true;
 }

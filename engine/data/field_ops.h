@@ -12,11 +12,14 @@
 // copied, remapped and shown alike.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
+#include <limits>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -123,6 +126,39 @@ struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {
   using Element = std::remove_const_t<T>;
 };
 
+// Numbers from data may be anything JSON can spell (1e400, 2^64): out-of-range values are refused
+// rather than converted, since converting them is undefined.
+template <class F>
+bool ReadNumber(const Json& json, F& out) {
+  if constexpr (std::is_floating_point_v<F>) {
+    if (!json.is_number()) return false;
+    double d = json.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<F>::max())) return false;
+    out = static_cast<F>(d);
+    return true;
+  } else {
+    if (json.is_number_unsigned()) {
+      auto v = json.get<uint64_t>();
+      if (!std::in_range<F>(v)) return false;
+      out = static_cast<F>(v);
+      return true;
+    }
+    if (json.is_number_integer()) {
+      auto v = json.get<int64_t>();
+      if (!std::in_range<F>(v)) return false;
+      out = static_cast<F>(v);
+      return true;
+    }
+    if (!json.is_number_float()) return false;
+    double d = json.get<double>();
+    double hi = std::ldexp(1.0, std::numeric_limits<F>::digits);
+    double lo = std::is_signed_v<F> ? -hi : 0.0;
+    if (!(d >= lo && d < hi) || d != std::trunc(d)) return false;
+    out = static_cast<F>(d);
+    return true;
+  }
+}
+
 bool ReadFloats(const Json& json, float* out, int min, int max, LoadContext& ctx, const char* what);
 
 std::string TypeNameOfRefTarget(const std::type_info& type);
@@ -133,13 +169,9 @@ void Load(const Json& json, F& field, LoadContext& ctx) {
     if (json.is_boolean()) field = json.get<bool>();
     else ExpectError(ctx, "true or false", json);
   } else if constexpr (std::is_integral_v<F>) {
-    if (json.is_number_integer()) field = json.get<F>();
-    else if (json.is_number_float() && json.get<double>() == static_cast<double>(static_cast<F>(json.get<double>())))
-      field = static_cast<F>(json.get<double>());
-    else ExpectError(ctx, "a whole number", json);
+    if (!ReadNumber(json, field)) ExpectError(ctx, "a whole number", json);
   } else if constexpr (std::is_floating_point_v<F>) {
-    if (json.is_number()) field = json.get<F>();
-    else ExpectError(ctx, "a number", json);
+    if (!ReadNumber(json, field)) ExpectError(ctx, "a number", json);
   } else if constexpr (std::is_same_v<F, std::string>) {
     if (json.is_string()) field = json.get<std::string>();
     else ExpectError(ctx, "a string", json);
@@ -147,8 +179,8 @@ void Load(const Json& json, F& field, LoadContext& ctx) {
     if (json.is_string()) {
       if (auto v = EnumNames<F>::Parse(json.get<std::string>())) field = *v;
       else ctx.Error("unknown member " + DescribeJson(json) + " (expected one of: " + EnumNames<F>::List() + ")");
-    } else if (json.is_number_integer()) {
-      field = static_cast<F>(json.get<int>());
+    } else if (int value = 0; json.is_number_integer() && ReadNumber(json, value)) {
+      field = static_cast<F>(value);
     } else {
       ExpectError(ctx, "a member name", json);
     }
@@ -168,7 +200,11 @@ void Load(const Json& json, F& field, LoadContext& ctx) {
     } else if (json.is_string()) {
       ctx.DeferRef(json.get<std::string>(), reinterpret_cast<Handle*>(&field), TypeNameOfRefTarget(typeid(T)),
                    [](GameObject* object, Component* named) -> Object* {
-                     if constexpr (std::is_same_v<T, GameObject> || std::is_same_v<T, Object>) {
+                     // An object reference never takes the component a "#Type" path names: that would
+                     // store a component's handle in a Ref<GameObject>.
+                     if constexpr (std::is_same_v<T, GameObject>) {
+                       return named ? nullptr : object;
+                     } else if constexpr (std::is_same_v<T, Object>) {
                        return named ? static_cast<Object*>(named) : static_cast<Object*>(object);
                      } else {
                        if (named) return dynamic_cast<T*>(named);
@@ -200,6 +236,7 @@ void Load(const Json& json, F& field, LoadContext& ctx) {
     field.clear();
     field.resize(json.size());
     for (size_t i = 0; i < json.size(); ++i) {
+      ctx.PushField("[" + std::to_string(i) + "]");
       if constexpr (std::is_same_v<E, bool>) {
         // std::vector<bool> hands out proxies, not bool&: go through a real bool.
         bool value = field[i];
@@ -208,6 +245,7 @@ void Load(const Json& json, F& field, LoadContext& ctx) {
       } else {
         Load(json[i], field[i], ctx);
       }
+      ctx.PopField();
     }
   } else if constexpr (std::is_same_v<F, Event>) {
     ctx.LoadEvent(json, field);

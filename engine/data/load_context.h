@@ -28,6 +28,9 @@ class LoadContext {
   virtual ~LoadContext() = default;
   // A problem with the current field; the loader adds the file, the object path and the field name.
   virtual void Error(const std::string& message) = 0;
+  // Narrows the field that messages name while a record or a list entry loads ("wires[1].to").
+  virtual void PushField(std::string_view name) {}
+  virtual void PopField() {}
   // Asks for `slot` to be set to the object or component at `path` once every object exists.
   // `typeName` is the declared type, for messages.
   virtual void DeferRef(const std::string& path, Handle* slot, std::string typeName, RefResolver resolve) = 0;
