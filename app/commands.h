@@ -1,0 +1,14 @@
+// The four commands of the escape program. Each returns the process exit code: 0 success, 1 a
+// failed check (a script expectation, lint problems, a refused scene), 2 bad usage or set-up.
+#pragma once
+
+#include "app/command_line.h"
+
+namespace app {
+
+int PlayCommand(const CommandLine& cl);
+int RunCommand(const CommandLine& cl);
+int ShotCommand(const CommandLine& cl);
+int LintCommand(const CommandLine& cl);
+
+}  // namespace app

@@ -1,0 +1,22 @@
+// What the headless player asks the game: its expectations and its idea of "busy". The game layer
+// answers through these (game_probes.cpp); an answer the game cannot give yet is "unknown", which
+// fails the expectation with a clear reason rather than passing it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct GameProbes {
+  // The flag table entry, or nothing when no flag table exists in this scene.
+  static std::optional<bool> Flag(int id);
+  // The name of the visible view, or nothing when the scene has no room.
+  static std::optional<std::string> CurrentView();
+  // Whether the item box holds an item of this name; nothing when there is no item box.
+  static std::optional<bool> HasItem(const std::string& name);
+  // The input-blocking panel is up or a fade is running.
+  static bool Busy();
+};
+
+}  // namespace app

@@ -1,0 +1,50 @@
+// lint: every problem the loader finds in every scene and prefab of a content folder.
+#include <cstdio>
+#include <filesystem>
+
+#include "app/commands.h"
+#include "engine/data/assets.h"
+#include "engine/data/scene_catalog.h"
+#include "engine/data/scene_loader.h"
+
+namespace app {
+
+int LintCommand(const CommandLine& cl) {
+  namespace fs = std::filesystem;
+  std::string dir = !cl.lintDir.empty() ? cl.lintDir
+                    : !cl.content.empty() ? cl.content
+                                          : std::string(ESCAPE_SOURCE_DIR) + "/content";
+  if (!fs::is_directory(dir)) {
+    std::fprintf(stderr, "escape: %s is not a folder\n", dir.c_str());
+    return 2;
+  }
+  engine::Assets::SetContentRoot(dir);
+  std::vector<std::string> problems;
+  engine::SceneCatalog catalog = engine::SceneCatalog::Scan(problems);
+  if (catalog.count() == 0) problems.push_back(dir + "/scenes: no scene files (N_name.json)");
+  size_t files = 0;
+  for (auto& [index, path] : catalog.scenes()) {
+    auto result = engine::SceneLoader::LoadSceneFile(path);
+    problems.insert(problems.end(), result.problems.begin(), result.problems.end());
+    ++files;
+  }
+  std::error_code ec;
+  std::vector<std::string> prefabs;
+  fs::path prefabRoot = fs::path(dir) / "prefabs";
+  if (fs::is_directory(prefabRoot, ec))
+    for (auto& entry : fs::recursive_directory_iterator(prefabRoot, ec))
+      if (entry.is_regular_file() && entry.path().extension() == ".json")
+        prefabs.push_back(fs::relative(entry.path(), dir, ec).generic_string());
+  // The one packaged object template; the other resources are texts.
+  if (fs::exists(fs::path(dir) / "resources/DebugText.json", ec)) prefabs.push_back("resources/DebugText.json");
+  for (const std::string& relative : prefabs) {
+    auto result = engine::SceneLoader::LoadPrefabFile(relative);
+    problems.insert(problems.end(), result.problems.begin(), result.problems.end());
+    ++files;
+  }
+  for (auto& p : problems) std::printf("%s\n", p.c_str());
+  std::printf("%zu files checked, %zu problems\n", files, problems.size());
+  return problems.empty() ? 0 : 1;
+}
+
+}  // namespace app

@@ -1,0 +1,94 @@
+// Runtime: the engine put together for one run of the program: platform settings, the render back
+// end (a window, or a surface in memory), audio, the pointer, and the frame loop over the active
+// scene. The commands (play, run, shot) drive it.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/draw_list.h"
+#include "engine/time/frame_loop.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_renderer.h"
+
+namespace engine {
+class RenderBackend;
+class SdlWindowBackend;
+class Scene;
+}  // namespace engine
+
+namespace app {
+
+struct RuntimeOptions {
+  bool window = false;
+  int width = 540, height = 960;  // window size, or the headless surface
+  bool fullscreen = false;
+  bool mute = false;
+  bool verbose = false;
+  std::string content;  // empty: the content folder built with the program
+  std::string dataDir;
+  std::string lang;
+};
+
+struct PointerEvent {
+  enum class Kind { Down, Move, Up } kind;
+  engine::Vec2 canvas;
+};
+
+class Runtime {
+ public:
+  Runtime();
+  ~Runtime();
+
+  // Sets up platform services, the back end and audio. False with `error` (one line) on failure.
+  bool Start(const RuntimeOptions& options, std::string& error);
+  // Loads scene `index` now; on problems prints each to stderr and returns false.
+  bool LoadScene(int index);
+
+  // One frame of `dt` seconds.
+  void Frame(double dt);
+  // Headless: whole frames of `step` until `seconds` have passed.
+  void Advance(double seconds, double step);
+
+  // Pointer events for the next frame's input phase (headless runs); a window feeds its own.
+  void QueuePointer(PointerEvent event) { pointerQueue_.push_back(event); }
+
+  // Draws the current state and saves it (headless renders only when asked).
+  bool SaveScreenshot(const std::string& path, std::string& error);
+
+  // Ends the process state and starts again from disk at the launch scene.
+  bool Relaunch();
+
+  engine::Scene* scene() const;
+  engine::EventSystem& events() { return *events_; }
+  engine::RenderBackend& backend() { return *backend_; }
+  bool quitRequested() const { return quit_; }
+  bool window() const { return window_ != nullptr; }
+  // True once a requested scene was refused (its problems were printed).
+  bool sceneRefused() const { return sceneRefused_; }
+
+ private:
+  void PollWindowEvents();
+  void DeliverQueuedPointer();
+  void DrawFrame(bool present);
+  void PerformSceneLoad();
+  static void ResetProcessState();
+
+  RuntimeOptions options_;
+  std::unique_ptr<engine::RenderBackend> backend_;
+  engine::SdlWindowBackend* window_ = nullptr;  // the back end when it is a window
+  std::unique_ptr<engine::EventSystem> events_;
+  engine::UiRenderer ui_;
+  engine::DrawList list_;
+  engine::FrameLoop loop_;
+  std::deque<PointerEvent> pointerQueue_;
+  bool pointerDown_ = false;
+  bool quit_ = false;
+  bool sceneRefused_ = false;
+  bool minimized_ = false;
+};
+
+}  // namespace app

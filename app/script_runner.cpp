@@ -1,0 +1,153 @@
+#include "app/script_runner.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "app/game_probes.h"
+#include "engine/core/scene.h"
+#include "engine/data/scene_manager.h"
+#include "engine/platform/log.h"
+
+namespace app {
+
+using engine::Vec2;
+using Kind = ScriptCommand::Kind;
+
+namespace {
+// A drag moves this many frames per segment, so handlers see a gesture rather than a jump.
+constexpr int DRAG_FRAMES_PER_SEGMENT = 8;
+}  // namespace
+
+bool ScriptRunner::Run(const std::vector<ScriptCommand>& commands, std::string& failure) {
+  for (const ScriptCommand& command : commands) {
+    std::string why;
+    if (!Execute(command, why)) {
+      failure = scriptName_ + ":" + std::to_string(command.line) + ": " + command.text + ": " + why;
+      return false;
+    }
+    if (runtime_.sceneRefused()) {
+      failure = scriptName_ + ":" + std::to_string(command.line) + ": " + command.text + ": a scene was refused";
+      return false;
+    }
+  }
+  return true;
+}
+
+void ScriptRunner::Frames(int count) {
+  for (int i = 0; i < count; ++i) runtime_.Frame(step_);
+}
+
+bool ScriptRunner::Tap(Vec2 point) {
+  runtime_.QueuePointer({PointerEvent::Kind::Down, point});
+  runtime_.QueuePointer({PointerEvent::Kind::Up, point});
+  Frames(2);
+  return true;
+}
+
+bool ScriptRunner::ResolvePoint(const std::string& path, Vec2& point, std::string& why) {
+  engine::Scene* scene = runtime_.scene();
+  engine::GameObject* object = scene ? scene->Find(path) : nullptr;
+  if (!object) {
+    why = "no object at \"" + path + "\"";
+    return false;
+  }
+  if (!object->activeInHierarchy()) {
+    why = "\"" + path + "\" is not shown";
+    return false;
+  }
+  point = engine::EventSystem::CenterOf(*object);
+  return true;
+}
+
+bool ScriptRunner::Idle(std::string& why) {
+  double waited = 0;
+  // One frame first: what the last command started must get the chance to raise the panel.
+  do {
+    Frames(1);
+    waited += step_;
+    if (waited > IDLE_LIMIT) {
+      why = "still busy after " + std::to_string(int(IDLE_LIMIT)) + " s";
+      return false;
+    }
+  } while (GameProbes::Busy() || engine::SceneManager::HasPendingLoad());
+  return true;
+}
+
+bool ScriptRunner::Execute(const ScriptCommand& c, std::string& why) {
+  const auto& a = c.args;
+  switch (c.kind) {
+    case Kind::Tap: {
+      Vec2 p;
+      return ResolvePoint(a[0], p, why) && Tap(p);
+    }
+    case Kind::TapXY:
+      return Tap({float(std::strtod(a[0].c_str(), nullptr)), float(std::strtod(a[1].c_str(), nullptr))});
+    case Kind::Drag: {
+      std::vector<Vec2> points;
+      for (const std::string& path : a) {
+        Vec2 p;
+        if (!ResolvePoint(path, p, why)) return false;
+        points.push_back(p);
+      }
+      runtime_.QueuePointer({PointerEvent::Kind::Down, points[0]});
+      Frames(1);
+      for (size_t i = 1; i < points.size(); ++i)
+        for (int f = 1; f <= DRAG_FRAMES_PER_SEGMENT; ++f) {
+          float t = float(f) / DRAG_FRAMES_PER_SEGMENT;
+          runtime_.QueuePointer({PointerEvent::Kind::Move, points[i - 1] + (points[i] - points[i - 1]) * t});
+          Frames(1);
+        }
+      runtime_.QueuePointer({PointerEvent::Kind::Up, points.back()});
+      Frames(1);
+      return true;
+    }
+    case Kind::Wait:
+      Frames(int(std::lround(std::strtod(a[0].c_str(), nullptr) / step_)));
+      return true;
+    case Kind::Idle:
+      return Idle(why);
+    case Kind::ExpectFlag: {
+      int id = std::atoi(a[0].c_str());
+      auto value = GameProbes::Flag(id);
+      if (!value) {
+        why = "this scene has no flag table";
+        return false;
+      }
+      bool wanted = a[1] == "set";
+      if (*value != wanted) why = "flag " + a[0] + " is " + (*value ? "set" : "unset");
+      return *value == wanted;
+    }
+    case Kind::ExpectScene: {
+      engine::Scene* scene = runtime_.scene();
+      int index = scene ? scene->buildIndex() : -1;
+      if (index != std::atoi(a[0].c_str())) why = "the scene is " + std::to_string(index);
+      return index == std::atoi(a[0].c_str());
+    }
+    case Kind::ExpectView: {
+      auto view = GameProbes::CurrentView();
+      if (!view) why = "this scene has no room";
+      else if (*view != a[0]) why = "the view is \"" + *view + "\"";
+      return view && *view == a[0];
+    }
+    case Kind::ExpectItem: {
+      auto has = GameProbes::HasItem(a[0]);
+      if (!has) why = "this scene has no item box";
+      else if (!*has) why = "the item box has no " + a[0];
+      return has && *has;
+    }
+    case Kind::ExpectLog:
+      if (!engine::Log::Contains(a[0])) why = "the log has no such line";
+      return engine::Log::Contains(a[0]);
+    case Kind::Shot: {
+      if (shotsDir_.empty()) return true;  // screenshots were not asked for
+      std::string path = shotsDir_ + "/" + a[0] + ".png";
+      return runtime_.SaveScreenshot(path, why);
+    }
+    case Kind::Relaunch:
+      if (!runtime_.Relaunch()) why = "the launch scene was refused";
+      return !runtime_.sceneRefused();
+  }
+  return false;
+}
+
+}  // namespace app
