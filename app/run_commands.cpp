@@ -8,6 +8,8 @@
 #include "app/commands.h"
 #include "app/runtime.h"
 #include "app/script_runner.h"
+#include "engine/platform/device.h"
+#include "engine/platform/log.h"
 
 namespace app {
 
@@ -35,6 +37,12 @@ RuntimeOptions OptionsOf(const CommandLine& cl, bool window) {
 }
 
 bool StartRuntime(Runtime& runtime, const CommandLine& cl, bool window, int& exitCode) {
+  // A headless run is a test or a screenshot: a link it follows is logged, never opened.
+  if (!window)
+    engine::Device::SetOpener([](const std::string& url) {
+      engine::Log::Info("open " + url);
+      return true;
+    });
   std::string error;
   if (!runtime.Start(OptionsOf(cl, window), error)) {
     std::fprintf(stderr, "escape: %s\n", error.c_str());

@@ -20,6 +20,7 @@
 #include "engine/time/routine.h"
 #include "engine/time/time.h"
 #include "engine/time/tween_manager.h"
+#include "engine/render/text_renderer.h"
 #include "engine/ui/text.h"
 
 namespace app {
