@@ -8,27 +8,15 @@
 
 namespace engine {
 
-namespace {
-// Fixed steps are due when the game clock has passed them; the epsilon keeps 50 steps a second of
-// float sums from dropping one.
-constexpr double FIXED_EPSILON = 1e-6;
-}  // namespace
-
 void FrameLoop::Step(double unscaledDt) {
   if (unscaledDt < 0) unscaledDt = 0;
-  ++Time::frameCount;
-  Time::unscaledDeltaTime = float(unscaledDt);
-  Time::deltaTime = float(unscaledDt * Time::timeScale);
-  Time::time += Time::deltaTime;
-  Time::unscaledTime += unscaledDt;
-  Time::realtimeSinceStartup += unscaledDt;
+  Time::BeginFrame(float(unscaledDt));
 
   Input::BeginFrame();
   if (hooks_.input) hooks_.input();
 
   RoutineScheduler& routines = RoutineScheduler::Main();
-  while (Time::fixedTime + Time::fixedDeltaTime <= Time::time + FIXED_EPSILON) {
-    Time::fixedTime += Time::fixedDeltaTime;
+  while (Time::NextFixedStep()) {
     if (Scene* scene = Scene::Active()) scene->FixedUpdate();
     routines.ResumeFixedStep();
   }
