@@ -10,12 +10,15 @@ ESCAPE_REGISTER_COMPONENT(CanvasGroup);
 void CanvasGroup::State::Apply(const GameObject& object) {
   for (auto& c : object.components()) {
     auto* group = dynamic_cast<CanvasGroup*>(c.get());
-    if (!group || !group->enabled()) continue;
-    if (group->ignoreParentGroups) *this = State{};
-    alpha *= group->alpha;
-    interactable = interactable && group->interactable;
-    blocksRaycasts = blocksRaycasts && group->blocksRaycasts;
+    if (group && group->enabled()) Fold(*group);
   }
+}
+
+void CanvasGroup::State::Fold(const CanvasGroup& group) {
+  if (group.ignoreParentGroups) *this = State{};
+  alpha *= group.alpha;
+  interactable = interactable && group.interactable;
+  blocksRaycasts = blocksRaycasts && group.blocksRaycasts;
 }
 
 CanvasGroup::State CanvasGroup::StateOf(const GameObject& object) {

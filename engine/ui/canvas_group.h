@@ -32,6 +32,8 @@ class CanvasGroup : public Component {
     bool blocksRaycasts = true;
     // Folds the groups of one object into the state inherited from above.
     void Apply(const GameObject& object);
+    // Folds one enabled group in.
+    void Fold(const CanvasGroup& group);
   };
   static State StateOf(const GameObject& object);
 };

@@ -5,15 +5,18 @@
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/enabled_component.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/sorted_drawable.h"
 #include "engine/ui/sorting_layers.h"
+#include "engine/ui/ui_roles.h"
 
 namespace engine {
 
 namespace {
+
+const std::vector<std::unique_ptr<Component>> NO_COMPONENTS;
+
 UiNode PopNode() {
   UiNode node;
   node.kind = UiNode::Kind::PopClip;
@@ -56,11 +59,33 @@ int UiOrder::OpenBatch(int overlay, int layer, int order, const State& state) {
 
 // The caller has decided that `object` is drawn.
 void UiOrder::Walk(GameObject& object, State state, int batch, bool inCanvas) {
+  // One look at the components: what each one is comes from the role cache, not from a cast per
+  // question (casts dominated the walk).
+  Canvas* canvas = nullptr;
+  GraphicRaycaster* raycaster = nullptr;
+  Graphic* graphic = nullptr;
+  Mask* mask = nullptr;
+  bool anySorted = false;
+  CanvasGroup::State groups{state.alpha, true, state.blocksRaycasts};
+  for (auto& owned : object.components()) {
+    Component* c = owned.get();
+    uint8_t role = UiRoles::Of(c);
+    if (!role) continue;
+    if ((role & UiRoles::CANVAS) && !canvas) canvas = static_cast<Canvas*>(c);
+    if (!c->enabled()) continue;
+    if ((role & UiRoles::RAYCASTER) && !raycaster) raycaster = static_cast<GraphicRaycaster*>(c);
+    if ((role & UiRoles::GRAPHIC) && !graphic) graphic = static_cast<Graphic*>(c);
+    if ((role & UiRoles::MASK) && !mask) mask = static_cast<Mask*>(c);
+    if (role & UiRoles::GROUP) groups.Fold(*static_cast<CanvasGroup*>(c));
+    if (role & UiRoles::SORTED) anySorted = true;
+  }
+
   int openedHere = -1;
-  if (Canvas* canvas = object.GetComponent<Canvas>()) {
+  if (canvas) {
     // A disabled canvas hides its whole tree, nested canvases included.
     if (!canvas->enabled()) return;
-    if (auto* raycaster = object.GetComponent<GraphicRaycaster>()) state.raycasterOn = raycaster->enabled();
+    if (raycaster) state.raycasterOn = true;
+    else if (object.GetComponent<GraphicRaycaster>()) state.raycasterOn = false;  // present and off
     if (!inCanvas || canvas->overrideSorting) {
       openedHere = OpenBatch(canvas->renderMode == Canvas::RenderMode::ScreenSpaceOverlay ? 1 : 0,
                              canvas->SortingLayerIndex(), canvas->sortingOrder, state);
@@ -68,18 +93,15 @@ void UiOrder::Walk(GameObject& object, State state, int batch, bool inCanvas) {
       inCanvas = true;
     }
   }
-
-  CanvasGroup::State groups{state.alpha, true, state.blocksRaycasts};
-  groups.Apply(object);
   state.alpha = groups.alpha;
   state.blocksRaycasts = groups.blocksRaycasts;
 
   Affine2D toCanvas = state.parentToCanvas * object.transform.LocalMatrix();
   state.parentToCanvas = toCanvas;
 
-  for (auto& c : object.components()) {
+  for (auto& c : anySorted ? object.components() : NO_COMPONENTS) {
+    if (!(UiRoles::Of(c.get()) & UiRoles::SORTED) || !c->enabled()) continue;
     auto* sorted = dynamic_cast<const SortedDrawable*>(c.get());
-    if (!sorted || !c->enabled()) continue;
     int b = OpenBatch(0, SortingLayers::IndexOf(sorted->SortingLayerName(), &object), sorted->SortingOrder(),
                       state);
     UiNode& node = batches_[b].nodes.emplace_back(DrawNode(UiNode::Kind::Sorted, object, toCanvas, state));
@@ -87,14 +109,12 @@ void UiOrder::Walk(GameObject& object, State state, int batch, bool inCanvas) {
     if (state.clipped) batches_[b].nodes.push_back(PopNode());
   }
 
-  Mask* mask = inCanvas ? EnabledComponent<Mask>(object) : nullptr;
-  if (inCanvas) {
-    if (Graphic* graphic = EnabledComponent<Graphic>(object)) {
-      UiNode& node = batches_[batch].nodes.emplace_back(DrawNode(UiNode::Kind::Graphic, object, toCanvas, state));
-      node.visible = !mask || mask->showMaskGraphic;
-      node.blocksRaycasts = state.blocksRaycasts && state.raycasterOn;
-      node.graphic = graphic;
-    }
+  if (!inCanvas) mask = nullptr;
+  if (inCanvas && graphic) {
+    UiNode& node = batches_[batch].nodes.emplace_back(DrawNode(UiNode::Kind::Graphic, object, toCanvas, state));
+    node.visible = !mask || mask->showMaskGraphic;
+    node.blocksRaycasts = state.blocksRaycasts && state.raycasterOn;
+    node.graphic = graphic;
   }
   if (mask) {
     Rect box = Bounds(toCanvas, object.transform.LocalRect());
