@@ -28,6 +28,10 @@ GameObject* ChildNamed(const GameObject* parent, std::string_view name) {
 
 bool ObjectPath::Parse(std::string_view text, ObjectPath& out, std::string& why) {
   out = {};
+  if (text.empty()) {
+    why = "empty path (null, or leave the field out, for no reference)";
+    return false;
+  }
   size_t hash = text.find('#');
   std::string_view object = text.substr(0, hash);
   if (hash != std::string_view::npos) {

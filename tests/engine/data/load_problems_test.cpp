@@ -58,6 +58,8 @@ TEST_F(Problems, EveryKindOfProblemIsReportedWithFileObjectAndField) {
        R"(t.json: A #TestLamp field "target": no object at "../.." (it climbs above the root "A"))"},
       {"not a path", LampWith(R"("target": "./B//C")"),
        R"(t.json: A #TestLamp field "target": "./B//C" is not a path: empty step between slashes)"},
+      {"empty path", LampWith(R"("target": "")"),
+       R"(t.json: A #TestLamp field "target": empty path (null, or leave the field out, for no reference))"},
       {"component path for an object", LampWith(R"("target": "./B#TestLamp")"),
        R"(t.json: A #TestLamp field "target": expected an object path, got the component path "./B#TestLamp")"},
       {"reference of the wrong type", LampWith(R"("partner": "./B#TestLamp")"),
