@@ -20,8 +20,6 @@
 #include "engine/time/routine.h"
 #include "engine/time/time.h"
 #include "engine/time/tween_manager.h"
-#include "engine/render/text_renderer.h"
-#include "engine/ui/text.h"
 
 namespace app {
 
@@ -137,7 +135,6 @@ void Runtime::DeliverQueuedPointer() {
 
 void Runtime::DrawFrame(bool present) {
   Scene* active = scene();
-  Text::Renderer().BeginFrame();
   list_.SetPixelScale(backend_->PixelScale());
   if (active) ui_.Build(*active, list_);
   else list_.Clear();

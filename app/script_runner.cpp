@@ -7,6 +7,7 @@
 #include "engine/core/scene.h"
 #include "engine/data/scene_manager.h"
 #include "engine/platform/log.h"
+#include "engine/ui/layout_system.h"
 
 namespace app {
 
@@ -55,6 +56,8 @@ bool ScriptRunner::ResolvePoint(const std::string& path, Vec2& point, std::strin
     why = "\"" + path + "\" is not shown";
     return false;
   }
+  // A scene loaded at the end of the last frame has not been laid out yet.
+  engine::LayoutSystem::Run(*scene);
   point = engine::EventSystem::CenterOf(*object);
   return true;
 }
