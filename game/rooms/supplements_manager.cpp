@@ -1,0 +1,97 @@
+#include "game/rooms/supplements_manager.h"
+
+#include "engine/data/type_registry.h"
+#include "engine/platform/log.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/rooms/get_all_children.h"
+#include "game/rooms/room.h"
+#include "game/rooms/room_steps.h"
+#include "game/rooms/rotate_supplements.h"
+#include "game/rooms/scenery_flags.h"
+#include "game/rooms/sort_supplements.h"
+
+using engine::Color;
+using engine::GameObject;
+
+ESCAPE_REGISTER_COMPONENT(SupplementsManager);
+
+ESCAPE_ROOM_STEP(SupplementsManager, [](GameObject& o) {
+  if (auto* scenery = o.GetComponent<SupplementsManager>()) {
+    scenery->Appear();
+    scenery->Disappear();
+  }
+});
+
+namespace {
+
+constexpr Color TRANSPARENT_WHITE{1, 1, 1, 0};
+
+}  // namespace
+
+void SupplementsManager::Awake() {
+  image_ = GetComponent<engine::Image>();
+  text_ = GetComponent<engine::Text>();
+  // Remember the authored colour now: a text whose flags are already set is never made transparent
+  // first, and Appear would otherwise paint it in a colour nobody chose.
+  if (engine::Text* text = text_.Get(); text && !(text->color == TRANSPARENT_WHITE)) originalColor = text->color;
+}
+
+void SupplementsManager::Start() { CheckInvisible(); }
+
+void SupplementsManager::Update() {
+  Appear();
+  Disappear();
+}
+
+void SupplementsManager::Appear() {
+  if (needFlagIDs.empty()) return;
+  for (int id : needFlagIDs) {
+    if (!SceneryFlags::IsSet(id)) {
+      appear = false;
+      return;
+    }
+    appear = true;
+  }
+  if (!appear) return;
+  if (engine::Image* image = image_.Get()) image->color = Color::White();
+  if (engine::Text* text = text_.Get()) text->color = originalColor.WithAlpha(1);
+}
+
+void SupplementsManager::Disappear() {
+  if (SceneryFlags::IsSet(removeFlagID)) Invisible();
+}
+
+void SupplementsManager::Invisible() {
+  if (engine::Image* image = image_.Get()) image->color = TRANSPARENT_WHITE;
+  if (engine::Text* text = text_.Get()) {
+    // Only a colour of the author's is worth remembering: taking our own transparent white (the
+    // text was made transparent already) would lose the real colour for good.
+    if (!(text->color == TRANSPARENT_WHITE)) originalColor = text->color;
+    text->color = TRANSPARENT_WHITE;
+  }
+}
+
+void SupplementsManager::CheckInvisible() {
+  if (!invisible) return;
+  if (needFlagIDs.empty()) Invisible();
+  for (int id : needFlagIDs)
+    if (!SceneryFlags::IsSet(id)) Invisible();
+}
+
+void SupplementsManager::UppdateSupplements() {
+  Room* room = Room::instance.Get();
+  if (!room || room->activeList.size() < 2 || !room->activeList[room->activeList.size() - 2]) {
+    engine::Log::Warn("SupplementsManager.UppdateSupplements: no view below the visible one");
+    return;
+  }
+  GameObject* below = room->activeList[room->activeList.size() - 2].Get();
+  for (GameObject* o : GetAllChildren::GetAll(below)) {
+    if (auto* scenery = o->GetComponent<SupplementsManager>()) {
+      scenery->Appear();
+      scenery->Disappear();
+    }
+    if (auto* sort = o->GetComponent<SortSupplements>()) sort->ChangeSprites();
+    if (auto* rotate = o->GetComponent<RotateSupplements>()) rotate->ChangeDegree();
+  }
+}

@@ -1,0 +1,51 @@
+// SupplementsManager: a picture (UI image, UI text or both) that becomes opaque once its need-flags
+// are all set and transparent for good once its remove-flag is set. Views are never rebuilt for
+// progress: pictures are made transparent, so the view and its touch targets stay in place.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "game/state/flag_observers.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+class SupplementsManager : public engine::Component, public FlagScenery {
+ public:
+  std::vector<int> needFlagIDs;
+  bool appear = false;
+  int removeFlagID = 0;
+  bool invisible = true;
+  // The text colour shown when the text is opaque again.
+  engine::Color originalColor = engine::Color::White();
+
+  void Appear() override;
+  void Disappear() override;
+  void Invisible();
+  void CheckInvisible();
+  // Refreshes the view directly below the visible one (the stack must hold at least two views).
+  static void UppdateSupplements();
+
+  template <class V>
+  void Fields(V& v) {
+    v("needFlagIDs", needFlagIDs);
+    v("appear", appear);
+    v("removeFlagID", removeFlagID);
+    v("invisible", invisible);
+    v("originalColor", originalColor);
+  }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  engine::Ref<engine::Image> image_;
+  engine::Ref<engine::Text> text_;
+};
