@@ -1,7 +1,6 @@
 #include "game/rooms/sort_supplements.h"
 
 #include "engine/data/type_registry.h"
-#include "game/rooms/mirror_pictures.h"
 #include "game/rooms/puzzle_state.h"
 #include "game/rooms/room_steps.h"
 
@@ -14,7 +13,5 @@ ESCAPE_ROOM_STEP(SortSupplements, [](engine::GameObject& o) {
 void SortSupplements::ChangeSprites() {
   const auto* nows = PuzzleState::Field<std::vector<int>>(sort.Get(), "nows");
   if (!nows) return PuzzleState::ReportMissing(*this, sort.Get(), "nows", reported_);
-  for (size_t i = 0; i < images.size() && i < nows->size(); ++i)
-    if (engine::Image* image = images[i].Get())
-      MirrorPictures::ShowPiece(*image, MirrorPictures::PicturesAt(spriteArray, i), (*nows)[i]);
+  for (size_t i = 0; i < images.size() && i < nows->size(); ++i) ShowPiece(i, (*nows)[i]);
 }

@@ -1,7 +1,6 @@
 #include "game/rooms/switch_supplements.h"
 
 #include "engine/data/type_registry.h"
-#include "game/rooms/mirror_pictures.h"
 #include "game/rooms/puzzle_state.h"
 #include "game/rooms/room_steps.h"
 
@@ -17,10 +16,7 @@ void SwitchSupplements::ChangeSprites() {
   if (!nows) return PuzzleState::ReportMissing(*this, switch_.Get(), "nows", reported_);
   if (!defaultEmpty) return PuzzleState::ReportMissing(*this, switch_.Get(), "defaultEmpty", reported_);
   for (size_t i = 0; i < images.size() && i < nows->size(); ++i) {
-    engine::Image* image = images[i].Get();
-    if (!image) continue;
-    const SpriteArray* pictures = MirrorPictures::PicturesAt(spriteArray, i);
-    if (*defaultEmpty) MirrorPictures::ShowPiece(*image, pictures, (*nows)[i]);
-    else MirrorPictures::ShowState(*image, pictures, (*nows)[i]);
+    if (*defaultEmpty) ShowPiece(i, (*nows)[i]);
+    else ShowState(i, (*nows)[i]);
   }
 }

@@ -1,31 +1,17 @@
-// SwitchSupplements: shows the states of a Switch puzzle on other pictures, every frame.
+// SwitchSupplements: shows the states of a Switch puzzle on other pictures.
 #pragma once
 
-#include <vector>
+#include "game/rooms/picture_mirror.h"
 
-#include "engine/core/component.h"
-#include "engine/core/ref.h"
-#include "engine/ui/image.h"
-#include "game/items/sprite_array.h"
-
-class SwitchSupplements : public engine::Component {
+class SwitchSupplements : public PictureMirror {
  public:
   engine::Ref<engine::Component> switch_;
-  std::vector<engine::Ref<engine::Image>> images;
-  std::vector<SpriteArray> spriteArray;
 
-  void ChangeSprites();
+  void ChangeSprites() override;
 
   template <class V>
   void Fields(V& v) {
     v("switch", switch_);
-    v("images", images);
-    v("spriteArray", spriteArray);
+    PictureFields(v);
   }
-
- protected:
-  void Update() override { ChangeSprites(); }
-
- private:
-  bool reported_ = false;
 };
