@@ -29,12 +29,18 @@ constexpr Color TRANSPARENT_WHITE{1, 1, 1, 0};
 
 }  // namespace
 
-void SupplementsManager::Awake() {
-  image_ = GetComponent<engine::Image>();
-  text_ = GetComponent<engine::Text>();
-  // Remember the authored colour now: a text whose flags are already set is never made transparent
-  // first, and Appear would otherwise paint it in a colour nobody chose.
-  if (engine::Text* text = text_.Get(); text && !(text->color == TRANSPARENT_WHITE)) originalColor = text->color;
+engine::Image* SupplementsManager::Picture() const { return GetComponent<engine::Image>(); }
+
+engine::Text* SupplementsManager::Label() {
+  engine::Text* text = GetComponent<engine::Text>();
+  // The authored colour is taken at the first touch: a text whose flags are already set is never
+  // made transparent first, and Appear would otherwise paint it in a colour nobody chose. A copy
+  // made while its text was transparent keeps the colour copied from its original.
+  if (text && !colorTaken_) {
+    colorTaken_ = true;
+    if (!(text->color == TRANSPARENT_WHITE)) originalColor = text->color;
+  }
+  return text;
 }
 
 void SupplementsManager::Start() { CheckInvisible(); }
@@ -54,8 +60,8 @@ void SupplementsManager::Appear() {
     appear = true;
   }
   if (!appear) return;
-  if (engine::Image* image = image_.Get()) image->color = Color::White();
-  if (engine::Text* text = text_.Get()) text->color = originalColor.WithAlpha(1);
+  if (engine::Image* image = Picture()) image->color = Color::White();
+  if (engine::Text* text = Label()) text->color = originalColor.WithAlpha(1);
 }
 
 void SupplementsManager::Disappear() {
@@ -63,8 +69,8 @@ void SupplementsManager::Disappear() {
 }
 
 void SupplementsManager::Invisible() {
-  if (engine::Image* image = image_.Get()) image->color = TRANSPARENT_WHITE;
-  if (engine::Text* text = text_.Get()) {
+  if (engine::Image* image = Picture()) image->color = TRANSPARENT_WHITE;
+  if (engine::Text* text = Label()) {
     // Only a colour of the author's is worth remembering: taking our own transparent white (the
     // text was made transparent already) would lose the real colour for good.
     if (!(text->color == TRANSPARENT_WHITE)) originalColor = text->color;

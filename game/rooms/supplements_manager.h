@@ -41,11 +41,14 @@ class SupplementsManager : public engine::Component, public FlagScenery {
   }
 
  protected:
-  void Awake() override;
   void Start() override;
   void Update() override;
 
  private:
-  engine::Ref<engine::Image> image_;
-  engine::Ref<engine::Text> text_;
+  // The room's start-up refreshes views that were never shown (and never woke), so the pictures
+  // are looked up on use rather than at Awake.
+  engine::Image* Picture() const;
+  engine::Text* Label();
+
+  bool colorTaken_ = false;
 };

@@ -1,0 +1,139 @@
+// The rooms fixture scene (four walls, close-ups two levels deep, a sub-room, doors, scenery) in a
+// fresh process: an empty data directory, no claimed instances, the fixed clock, real hit-testing.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/scene.h"
+#include "engine/core/single_instance.h"
+#include "engine/data/assets.h"
+#include "engine/data/scene_loader.h"
+#include "engine/platform/input.h"
+#include "engine/platform/log.h"
+#include "engine/platform/prefs.h"
+#include "engine/platform/storage.h"
+#include "engine/time/frame_loop.h"
+#include "engine/time/routine.h"
+#include "engine/time/time.h"
+#include "engine/time/tween_manager.h"
+#include "engine/ui/event_system.h"
+#include "game/rooms/room.h"
+#include "game/state/save_data.h"
+#include "game/state/save_manager.h"
+
+class RoomsTest : public ::testing::Test {
+ public:
+  static constexpr double FRAME = 1.0 / 60;
+
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/escape-rooms-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    engine::Storage::SetDataDir(dir_);
+    engine::Prefs::Reload();
+    engine::Log::Clear();
+    engine::Time::Reset();
+    engine::Input::Reset();
+    engine::SingleInstanceRegistry::ResetAll();
+    engine::TweenManager::Main().Clear();
+    engine::RoutineScheduler::Main().Clear();
+    SaveData::Reset();
+    engine::Assets::SetContentRoot(std::string(ESCAPE_TEST_FIXTURES) + "/rooms/content");
+    loop_.SetHooks({.input = [this] {
+      for (engine::Key key : keys_) engine::Input::Press(key);
+      keys_.clear();
+    }});
+  }
+
+  void TearDown() override {
+    events_.reset();
+    if (scene_) engine::Scene::SetActive(nullptr);
+    scene_.reset();
+    engine::TweenManager::Main().Clear();
+    engine::RoutineScheduler::Main().Clear();
+    engine::SingleInstanceRegistry::ResetAll();
+    SaveData::Reset();
+    engine::Storage::SetDataDir("");
+    engine::Assets::SetContentRoot("content");
+    std::filesystem::remove_all(dir_);
+  }
+
+  // Loads the fixture scene; `beforeStart` may change it after the creation steps and before the
+  // first frame (in which the room prepares the stage and warps to the start view).
+  void Load(const std::function<void(engine::Scene&)>& beforeStart = {}) {
+    std::vector<std::string> problems;
+    scene_ = engine::SceneLoader::LoadScene("scenes/1_rooms.json", 1, problems);
+    ASSERT_TRUE(scene_) << (problems.empty() ? std::string("no scene") : problems.front());
+    engine::Scene::SetActive(scene_.get());
+    events_ = std::make_unique<engine::EventSystem>(scene_.get());
+    if (beforeStart) beforeStart(*scene_);
+    Frame();
+  }
+
+  void Frame() { loop_.Step(FRAME); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) Frame();
+  }
+  void Seconds(double s) { loop_.Advance(s, FRAME); }
+  // The key is down during the next frame.
+  void PressKey(engine::Key key) {
+    keys_.push_back(key);
+    Frame();
+  }
+
+  engine::GameObject* Find(const std::string& path) const {
+    engine::GameObject* o = scene_->Find(path);
+    EXPECT_NE(o, nullptr) << path;
+    return o;
+  }
+  engine::GameObject* View(const std::string& path) const { return Find("CanvasGame/Rooms/" + path); }
+  template <class T>
+  T* Get(const std::string& path) const {
+    engine::GameObject* o = Find(path);
+    return o ? o->GetComponent<T>() : nullptr;
+  }
+
+  // A tap at the centre of the object, through the real hit-testing; returns what was hit.
+  engine::GameObject* Tap(const std::string& path) { return events_->TapObject(Find(path)); }
+  engine::GameObject* TapAt(engine::Vec2 point) { return events_->Tap(point); }
+
+  Room& room() const { return *Room::instance; }
+  // The view stack by names.
+  std::vector<std::string> Stack() const {
+    std::vector<std::string> names;
+    for (auto& v : room().activeList) names.push_back(v ? v->name : "(gone)");
+    return names;
+  }
+  bool Shown(const std::string& path) const {
+    engine::GameObject* o = Find(path);
+    return o && o->activeInHierarchy();
+  }
+  // Left and right arrows shown, back arrow shown.
+  std::pair<bool, bool> Arrows() const {
+    return {Shown("CanvasGame/LeftArrow") && Shown("CanvasGame/RightArrow"), Shown("CanvasGame/BackArrow")};
+  }
+
+  void SetFlag(int id) { SaveManager::instance->flag.enableFlag[id] = true; }
+
+  static size_t LogLinesContaining(const std::string& text) {
+    size_t n = 0;
+    for (auto& line : engine::Log::Lines()) n += line.find(text) != std::string::npos;
+    return n;
+  }
+
+  std::unique_ptr<engine::Scene> scene_;
+  std::unique_ptr<engine::EventSystem> events_;
+
+ private:
+  engine::FrameLoop loop_;
+  std::vector<engine::Key> keys_;
+  std::string dir_;
+};
