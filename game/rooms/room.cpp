@@ -14,6 +14,7 @@
 #include "game/rooms/get_all_children.h"
 #include "game/rooms/obstruct.h"
 #include "game/rooms/room_steps.h"
+#include "game/rooms/supplements_manager.h"
 
 using engine::GameObject;
 using engine::Log;
@@ -299,6 +300,8 @@ void Room::MoveAnim(const std::string& direction, GameObject* source, GameObject
   slide_.Complete();
 
   ShowObstructPanel(true);
+  // The wall turned to may not have been shown yet: its pictures get the look they are about to have.
+  SupplementsManager::RefreshForDisplay(*destination);
   GameObject* from = DisplayCopy::Make(*source, *moveAnim);
   GameObject* to = DisplayCopy::Make(*destination, *moveAnim);
   slideCopies_[0] = from;

@@ -10,6 +10,7 @@
 #include "game/rooms/rotate_supplements.h"
 #include "game/rooms/scenery_flags.h"
 #include "game/rooms/sort_supplements.h"
+#include "game/rooms/switch_supplements.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -43,7 +44,10 @@ engine::Text* SupplementsManager::Label() {
   return text;
 }
 
-void SupplementsManager::Start() { CheckInvisible(); }
+void SupplementsManager::Start() {
+  started_ = true;
+  CheckInvisible();
+}
 
 void SupplementsManager::Update() {
   Appear();
@@ -98,6 +102,21 @@ void SupplementsManager::UppdateSupplements() {
       scenery->Disappear();
     }
     if (auto* sort = o->GetComponent<SortSupplements>()) sort->ChangeSprites();
+    if (auto* rotate = o->GetComponent<RotateSupplements>()) rotate->ChangeDegree();
+  }
+}
+
+void SupplementsManager::RefreshForDisplay(GameObject& view) {
+  std::vector<GameObject*> objects = GetAllChildren::GetAll(&view);
+  objects.insert(objects.begin(), &view);
+  for (GameObject* o : objects) {
+    if (auto* scenery = o->GetComponent<SupplementsManager>()) {
+      if (!scenery->started_) scenery->CheckInvisible();
+      scenery->Appear();
+      scenery->Disappear();
+    }
+    if (auto* sort = o->GetComponent<SortSupplements>()) sort->ChangeSprites();
+    if (auto* sw = o->GetComponent<SwitchSupplements>()) sw->ChangeSprites();
     if (auto* rotate = o->GetComponent<RotateSupplements>()) rotate->ChangeDegree();
   }
 }

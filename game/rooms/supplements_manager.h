@@ -11,6 +11,7 @@
 #include "game/state/flag_observers.h"
 
 namespace engine {
+class GameObject;
 class Image;
 class Text;
 }  // namespace engine
@@ -30,6 +31,10 @@ class SupplementsManager : public engine::Component, public FlagScenery {
   void CheckInvisible();
   // Refreshes the view directly below the visible one (the stack must hold at least two views).
   static void UppdateSupplements();
+  // Brings every scenery picture of `view` to the look it will have once shown: the start-up
+  // hiding of pictures that have not had their first frame yet, the flag checks, the mirrors.
+  // Display-only copies are taken of views about to be seen, which may never have been shown.
+  static void RefreshForDisplay(engine::GameObject& view);
 
   template <class V>
   void Fields(V& v) {
@@ -51,4 +56,5 @@ class SupplementsManager : public engine::Component, public FlagScenery {
   engine::Text* Label();
 
   bool colorTaken_ = false;
+  bool started_ = false;
 };

@@ -112,6 +112,7 @@ TEST_F(DoorTest, TouchTargetFlagsAreLoggedAndTheOverlayRefreshedWhenAsked) {
 TEST_F(DoorTest, CloseSwitchClosesOneDoorPerTapThenPassesTheTapThrough) {
   Load();
   room().Warp("1a");
+  Frame();  // the switch finds its doors at its first frame
   DrawerA().Open();
   DrawerB().Open();
   engine::Vec2 target = engine::EventSystem::CenterOf(*Find("CanvasGame/Rooms/1/1a/Target"));

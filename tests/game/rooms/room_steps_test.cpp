@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/rooms/get_all_children.h"
 #include "game/rooms/room_steps.h"
 #include "rooms_fixture.h"
 
@@ -17,6 +18,16 @@ using engine::GameObject;
 namespace {
 
 std::vector<std::string> journal;
+
+template <int I>
+void Probe(GameObject& o) {
+  journal.push_back(std::string(RoomSteps::Name(RoomSteps::Slot(I))) + ":" + o.name);
+}
+template <int... I>
+constexpr std::array<RoomSteps::Step, sizeof...(I)> Probes(std::integer_sequence<int, I...>) {
+  return {&Probe<I>...};
+}
+constexpr auto PROBES = Probes(std::make_integer_sequence<int, int(RoomSteps::Slot::COUNT)>());
 
 // Every slot recording "<slot>:<object>" while a test runs; the real steps come back afterwards.
 class ProbeSteps {
@@ -33,16 +44,6 @@ class ProbeSteps {
   }
 
  private:
-  template <int I>
-  static void Probe(GameObject& o) {
-    journal.push_back(std::string(RoomSteps::Name(RoomSteps::Slot(I))) + ":" + o.name);
-  }
-  template <int... I>
-  static constexpr std::array<RoomSteps::Step, sizeof...(I)> Probes(std::integer_sequence<int, I...>) {
-    return {&Probe<I>...};
-  }
-  static constexpr auto PROBES = Probes(std::make_integer_sequence<int, int(RoomSteps::Slot::COUNT)>());
-
   std::vector<RoomSteps::Step> saved_;
 };
 
@@ -91,26 +92,17 @@ TEST(RoomStepsOrder, EmptySlotsAreSkipped) {
 TEST_F(RoomsTest, StartUpPreparesEveryDescendantOfTheWallsThenOfTheSubRooms) {
   ProbeSteps probes;
   Load();
-  // Preparation passes first, then the four scenery passes, each over the same list.
-  std::vector<std::string> orderPass;
-  for (auto& entry : journal)
-    if (entry.rfind("Order:", 0) == 0) orderPass.push_back(entry.substr(6));
-  ASSERT_FALSE(orderPass.empty());
-  EXPECT_EQ(orderPass.front(), "1");       // wall 1's base view comes first,
-  EXPECT_EQ(orderPass.back(), "Label");  // the sub-room's last descendant (xa's label) last
-  EXPECT_EQ(journal.front(), "Order:1");
-  EXPECT_EQ(journal.back(), "HintHand:Label");
-  // The passes never interleave.
-  std::vector<std::string> slotsInOrder;
-  for (auto& entry : journal) {
-    std::string slot = entry.substr(0, entry.find(':'));
-    if (slotsInOrder.empty() || slotsInOrder.back() != slot) slotsInOrder.push_back(slot);
-  }
-  EXPECT_EQ(slotsInOrder.front(), "Order");
-  EXPECT_EQ(std::count(slotsInOrder.begin(), slotsInOrder.end(), "Lift"), 1);
-  EXPECT_EQ(std::count(slotsInOrder.begin(), slotsInOrder.end(), "CloudAnimation"), 1);
-  // Every object of the list in every one of the fifteen slots.
-  EXPECT_EQ(orderPass.size() * size_t(RoomSteps::Slot::COUNT), journal.size());
+  std::vector<std::string> expected;
+  for (auto& container : room().allRooms)
+    for (GameObject* o : GetAllChildren::GetAll(container.Get())) expected.push_back(o->name);
+  ASSERT_EQ(expected.front(), "1");  // wall 1's base view first, the sub-room's objects last
+  // Every slot in pass order, each over the whole list: no two passes interleave.
+  std::vector<std::string> want;
+  for (auto* passes : {&RoomSteps::PreparationPasses(), &RoomSteps::SupplementPasses()})
+    for (auto& pass : *passes)
+      for (auto& name : expected)
+        for (auto slot : pass) want.push_back(std::string(RoomSteps::Name(slot)) + ":" + name);
+  EXPECT_EQ(journal, want);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio.h"
 #include "engine/core/scene.h"
 #include "engine/core/single_instance.h"
 #include "engine/data/assets.h"
@@ -47,10 +48,12 @@ class RoomsTest : public ::testing::Test {
     engine::RoutineScheduler::Main().Clear();
     SaveData::Reset();
     engine::Assets::SetContentRoot(std::string(ESCAPE_TEST_FIXTURES) + "/rooms/content");
-    loop_.SetHooks({.input = [this] {
-      for (engine::Key key : keys_) engine::Input::Press(key);
-      keys_.clear();
-    }});
+    loop_.SetHooks({.input =
+                        [this] {
+                          for (engine::Key key : keys_) engine::Input::Press(key);
+                          keys_.clear();
+                        },
+                    .audio = [](float dt) { engine::Audio::Advance(dt); }});
   }
 
   void TearDown() override {

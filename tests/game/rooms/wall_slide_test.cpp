@@ -104,6 +104,9 @@ TEST_F(WallSlideTest, CopiesShowTheViewsAsTheyLookNow) {
   // Near the top left corner, where only the background is.
   EXPECT_EQ(pixel(*from->sprite, 20, 20), (std::array<int, 3>{189, 217, 255}));
   EXPECT_EQ(pixel(*to->sprite, 20, 20), (std::array<int, 3>{199, 242, 199}));
+  // Wall 2 was never shown, yet its copy already hides the note whose flags are not set, as the
+  // wall itself will once it has its first frame.
+  EXPECT_EQ(pixel(*to->sprite, 540 - 260, 960 - 320), (std::array<int, 3>{199, 242, 199}));
 }
 
 }  // namespace
