@@ -103,22 +103,29 @@ void Room::ShowArrows(bool show) {
 void Room::ShowBackArrow(bool show) { SetShown(backArrow, show); }
 
 void Room::Move(std::string direction) {
+  int next = direction == "right" ? now + 1 : now - 1;
+  if (next >= WALL_COUNT) next = 0;
+  if (next < 0) next = WALL_COUNT - 1;
+  // A wall missing from the data leaves the player where they are (logged by BaseView).
   GameObject* from = BaseView(now);
-  if (!from) return;
+  GameObject* to = from ? BaseView(next) : nullptr;
+  if (!to) return;
+
   source = from;
   rooms[now]->SetActive(false);
-
-  now = direction == "right" ? now + 1 : now - 1;
-  if (now >= WALL_COUNT) now = 0;
-  if (now < 0) now = WALL_COUNT - 1;
-
-  GameObject* to = BaseView(now);
+  now = next;
   destination = to;
-  if (to) MoveAnim(direction, from, to);
-  if (rooms[now]) rooms[now]->SetActive(true);
+  MoveAnim(direction, from, to);
+  rooms[now]->SetActive(true);
 
+  GameObject* baseView = ChildNamed(rooms[now].Get(), std::to_string(now + 1));
+  if (!baseView) {
+    Log::Error("Room " + gameObject()->Path() + ": wall " + std::to_string(now + 1) + " has no view named " +
+               std::to_string(now + 1) + "; its first child " + to->name + " stands in");
+    baseView = to;
+  }
   if (!activeList.empty()) activeList.erase(activeList.begin());
-  activeList.push_back(ChildNamed(rooms[now].Get(), std::to_string(now + 1)));
+  activeList.push_back(baseView);
 }
 
 void Room::GoForward(GameObject* activeObj) {

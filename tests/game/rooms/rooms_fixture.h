@@ -6,12 +6,16 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
+#include <stdexcept>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/audio/audio.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/core/scene.h"
 #include "engine/core/single_instance.h"
 #include "engine/data/assets.h"
@@ -75,6 +79,44 @@ class RoomsTest : public ::testing::Test {
     std::vector<std::string> problems;
     scene_ = engine::SceneLoader::LoadScene("scenes/1_rooms.json", 1, problems);
     ASSERT_TRUE(scene_) << (problems.empty() ? std::string("no scene") : problems.front());
+    Begin(beforeStart);
+  }
+
+  // The fixture scene with its data changed first (broken data the loader accepts, such as a room
+  // with three walls).
+  void LoadEdited(const std::function<void(nlohmann::json&)>& edit) {
+    std::ifstream in(std::string(ESCAPE_TEST_FIXTURES) + "/rooms/content/scenes/1_rooms.json");
+    nlohmann::json data = nlohmann::json::parse(in);
+    edit(data);
+    engine::SceneLoadResult result = engine::SceneLoader::LoadSceneText(data.dump(), "edited 1_rooms.json");
+    ASSERT_TRUE(result.ok()) << result.problems.front();
+    scene_ = std::make_unique<engine::Scene>(result.name, 1);
+    scene_->AdoptAll(std::move(result.roots));
+    Begin({});
+  }
+
+  // Finds the component of `type` on the object at `path` (names joined by "/") in scene data.
+  static nlohmann::json& ComponentData(nlohmann::json& data, const std::string& path, const std::string& type) {
+    nlohmann::json* objects = &data["objects"];
+    nlohmann::json* object = nullptr;
+    size_t start = 0;
+    while (start <= path.size()) {
+      size_t slash = path.find('/', start);
+      std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+      object = nullptr;
+      for (auto& o : *objects)
+        if (o["name"] == name) object = &o;
+      if (!object) throw std::runtime_error("no object " + name + " in " + path);
+      if (slash == std::string::npos) break;
+      objects = &(*object)["children"];
+      start = slash + 1;
+    }
+    for (auto& c : (*object)["components"])
+      if (c["type"] == type) return c;
+    throw std::runtime_error("no " + type + " on " + path);
+  }
+
+  void Begin(const std::function<void(engine::Scene&)>& beforeStart) {
     engine::Scene::SetActive(scene_.get());
     events_ = std::make_unique<engine::EventSystem>(scene_.get());
     if (beforeStart) beforeStart(*scene_);
