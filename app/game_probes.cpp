@@ -1,10 +1,32 @@
 #include "app/game_probes.h"
 
+#include "engine/core/game_object.h"
+#include "game/rooms/fade_manager.h"
+#include "game/rooms/obstruct.h"
+#include "game/rooms/room.h"
+#include "game/state/save_manager.h"
+
 namespace app {
 
-std::optional<bool> GameProbes::Flag(int) { return std::nullopt; }
-std::optional<std::string> GameProbes::CurrentView() { return std::nullopt; }
+std::optional<bool> GameProbes::Flag(int id) {
+  const SaveManager* flags = SaveManager::instance.Get();
+  if (!flags) return std::nullopt;
+  return flags->GetEnableFlag(id);
+}
+
+std::optional<std::string> GameProbes::CurrentView() {
+  const Room* room = Room::instance.Get();
+  if (!room) return std::nullopt;
+  const engine::GameObject* view = room->Visible();
+  return view ? view->name : std::string();
+}
+
 std::optional<bool> GameProbes::HasItem(const std::string&) { return std::nullopt; }
-bool GameProbes::Busy() { return false; }
+
+bool GameProbes::Busy() {
+  const Obstruct* obstruct = Obstruct::instance.Get();
+  bool panelUp = obstruct && obstruct->obstructPanel && obstruct->obstructPanel->activeSelf();
+  return panelUp || FadeManager::isFadeIn || FadeManager::isFadeOut;
+}
 
 }  // namespace app

@@ -1,8 +1,5 @@
 #include "game/rooms/display_copy.h"
 
-#include <memory>
-#include <string>
-
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/platform/log.h"
@@ -12,37 +9,18 @@
 
 using engine::GameObject;
 
-namespace {
+DisplayCopy::DisplayCopy() : renderer_(std::make_unique<engine::UiRenderer>()) {}
 
-// Offscreen pictures are drawn by a renderer of their own, so a copy looks the same whichever back
-// end shows the frame (a window or a headless run).
-struct SnapshotDrawer {
-  engine::UiRenderer renderer;
-  std::unique_ptr<engine::SoftwareBackend> backend;
-  std::string problem;
-
-  engine::RenderBackend* Backend() {
-    if (!backend && problem.empty()) {
-      backend = engine::SoftwareBackend::Create(problem);
-      if (!backend && problem.empty()) problem = "the offscreen renderer could not be made";
-    }
-    return backend.get();
-  }
-};
-
-SnapshotDrawer& Drawer() {
-  static SnapshotDrawer drawer;
-  return drawer;
-}
-
-}  // namespace
+DisplayCopy::~DisplayCopy() = default;
 
 GameObject* DisplayCopy::Make(GameObject& view, GameObject& parent) {
-  SnapshotDrawer& drawer = Drawer();
+  if (!backend_ && problem_.empty()) {
+    backend_ = engine::SoftwareBackend::Create(problem_);
+    if (!backend_ && problem_.empty()) problem_ = "the offscreen renderer could not be made";
+  }
   std::shared_ptr<engine::Sprite> picture;
-  std::string error;
-  if (engine::RenderBackend* backend = drawer.Backend()) picture = drawer.renderer.Snapshot(view, *backend, PIXELS_PER_UNIT, error);
-  else error = drawer.problem;
+  std::string error = problem_;
+  if (backend_) picture = renderer_->Snapshot(view, *backend_, PIXELS_PER_UNIT, error);
   if (!picture) engine::Log::Error("Wall slide: no picture of " + view.Path() + ": " + error);
 
   GameObject* copy = parent.scene()->CreateObject(view.name + "(Clone)", &parent);

@@ -1,18 +1,34 @@
-// DisplayCopy: a display-only copy of a view for the wall slide. It is an Image showing an offscreen
-// picture of the view as it looks at this moment; it runs no component code (no sounds, no scenery
-// checks, no touch targets), and the real view is left untouched.
+// DisplayCopy: display-only copies of views for the wall slide. A copy is an Image showing an
+// offscreen picture of the view as it looks at this moment; it runs no component code (no sounds, no
+// scenery checks, no touch targets), and the real view is left untouched.
+//
+// The pictures are drawn by a renderer of its own, so a copy looks the same whichever back end shows
+// the frame (a window or a headless run). Its owner keeps it for the life of the scene.
 #pragma once
+
+#include <memory>
+#include <string>
 
 namespace engine {
 class GameObject;
-}
+class SoftwareBackend;
+class UiRenderer;
+}  // namespace engine
 
 class DisplayCopy {
  public:
   // Output pixels per canvas unit of the picture: sharp at the reference canvas size.
   static constexpr float PIXELS_PER_UNIT = 1.0f;
 
+  DisplayCopy();
+  ~DisplayCopy();
+
   // A new object under `parent`, named like a copy ("1(Clone)"), placed as `view` is placed in its
   // own parent. When the picture cannot be made (logged), the copy is there but shows nothing.
-  static engine::GameObject* Make(engine::GameObject& view, engine::GameObject& parent);
+  engine::GameObject* Make(engine::GameObject& view, engine::GameObject& parent);
+
+ private:
+  std::unique_ptr<engine::UiRenderer> renderer_;
+  std::unique_ptr<engine::SoftwareBackend> backend_;
+  std::string problem_;
 };

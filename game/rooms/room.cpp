@@ -46,6 +46,9 @@ void SetShown(const Ref<GameObject>& object, bool shown) {
 
 }  // namespace
 
+Room::Room() = default;
+Room::~Room() = default;
+
 void Room::Awake() {
   ClaimInstance(this);
   if (GameObject* se = scene()->FindByName("SE"))
@@ -309,8 +312,9 @@ void Room::MoveAnim(const std::string& direction, GameObject* source, GameObject
   ShowObstructPanel(true);
   // The wall turned to may not have been shown yet: its pictures get the look they are about to have.
   SupplementsManager::RefreshForDisplay(*destination);
-  GameObject* from = DisplayCopy::Make(*source, *moveAnim);
-  GameObject* to = DisplayCopy::Make(*destination, *moveAnim);
+  if (!copies_) copies_ = std::make_unique<DisplayCopy>();
+  GameObject* from = copies_->Make(*source, *moveAnim);
+  GameObject* to = copies_->Make(*destination, *moveAnim);
   slideCopies_[0] = from;
   slideCopies_[1] = to;
 

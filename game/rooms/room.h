@@ -6,6 +6,7 @@
 // `source` view, and in the stack the sub-room is represented by its container.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 namespace engine {
 class AudioSource;
 }
+class DisplayCopy;
 
 struct SubRoom {
   engine::Ref<engine::GameObject> room;
@@ -32,6 +34,9 @@ struct SubRoom {
 
 class Room : public engine::Component, public engine::SingleInstance<Room> {
  public:
+  Room();
+  ~Room() override;
+
   static constexpr int WALL_COUNT = 4;
 
   std::vector<engine::Ref<engine::GameObject>> rooms;
@@ -110,4 +115,5 @@ class Room : public engine::Component, public engine::SingleInstance<Room> {
 
   engine::Ref<engine::GameObject> slideCopies_[2];
   engine::Tween slide_;
+  std::unique_ptr<DisplayCopy> copies_;
 };

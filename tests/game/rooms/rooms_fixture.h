@@ -77,7 +77,7 @@ class RoomsTest : public ::testing::Test {
   // first frame (in which the room prepares the stage and warps to the start view).
   void Load(const std::function<void(engine::Scene&)>& beforeStart = {}) {
     std::vector<std::string> problems;
-    scene_ = engine::SceneLoader::LoadScene("scenes/1_rooms.json", 1, problems);
+    scene_ = engine::SceneLoader::LoadScene("scenes/0_rooms.json", 0, problems);
     ASSERT_TRUE(scene_) << (problems.empty() ? std::string("no scene") : problems.front());
     Begin(beforeStart);
   }
@@ -85,12 +85,12 @@ class RoomsTest : public ::testing::Test {
   // The fixture scene with its data changed first (broken data the loader accepts, such as a room
   // with three walls).
   void LoadEdited(const std::function<void(nlohmann::json&)>& edit) {
-    std::ifstream in(std::string(ESCAPE_TEST_FIXTURES) + "/rooms/content/scenes/1_rooms.json");
+    std::ifstream in(std::string(ESCAPE_TEST_FIXTURES) + "/rooms/content/scenes/0_rooms.json");
     nlohmann::json data = nlohmann::json::parse(in);
     edit(data);
-    engine::SceneLoadResult result = engine::SceneLoader::LoadSceneText(data.dump(), "edited 1_rooms.json");
+    engine::SceneLoadResult result = engine::SceneLoader::LoadSceneText(data.dump(), "edited 0_rooms.json");
     ASSERT_TRUE(result.ok()) << result.problems.front();
-    scene_ = std::make_unique<engine::Scene>(result.name, 1);
+    scene_ = std::make_unique<engine::Scene>(result.name, 0);
     scene_->AdoptAll(std::move(result.roots));
     Begin({});
   }
