@@ -14,7 +14,9 @@
 #include "engine/platform/log.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/storage.h"
+#include "engine/time/routine.h"
 #include "engine/time/time.h"
+#include "engine/time/tween_manager.h"
 #include "game/state/save_data.h"
 
 class StateTest : public ::testing::Test {
@@ -27,10 +29,14 @@ class StateTest : public ::testing::Test {
     engine::Prefs::Reload();
     engine::Log::Clear();
     engine::Time::Reset();
+    engine::TweenManager::Main().Clear();
+    engine::RoutineScheduler::Main().Clear();
     engine::SingleInstanceRegistry::ResetAll();
     SaveData::Reset();
   }
   void TearDown() override {
+    engine::TweenManager::Main().Clear();
+    engine::RoutineScheduler::Main().Clear();
     SaveData::Reset();
     engine::SingleInstanceRegistry::ResetAll();
     engine::Storage::SetDataDir("");
