@@ -19,6 +19,20 @@ void Finish(SceneLoadResult& result, SceneLoadContext& ctx, const Scene* scene) 
   if (!result.problems.empty()) result.roots.clear();
 }
 
+std::vector<SceneLoader::SceneCheck>& SceneChecks() {
+  static std::vector<SceneLoader::SceneCheck> checks;
+  return checks;
+}
+
+void RunSceneChecks(SceneLoadResult& result, const std::string& fileName) {
+  if (!result.problems.empty()) return;
+  std::vector<GameObject*> roots;
+  for (auto& root : result.roots) roots.push_back(root.get());
+  for (auto& check : SceneChecks())
+    for (auto& problem : check(roots)) result.problems.push_back(fileName + ": " + problem);
+  if (!result.problems.empty()) result.roots.clear();
+}
+
 SceneLoadResult BuildScene(const Json& json, const std::string& fileName, const std::string& defaultName) {
   SceneLoadResult result;
   SceneLoadContext ctx(result.problems);
@@ -50,6 +64,7 @@ SceneLoadResult BuildScene(const Json& json, const std::string& fileName, const 
     if (auto root = builder.Build(objects[i], fileName, "", "objects[" + std::to_string(i) + "]"))
       result.roots.push_back(std::move(root));
   Finish(result, ctx, nullptr);
+  RunSceneChecks(result, fileName);
   return result;
 }
 
@@ -111,6 +126,8 @@ SceneLoadResult SceneLoader::LoadPrefabText(std::string_view text, const std::st
   if (!JsonReader::Parse(text, fileName, json, failed.problems)) return failed;
   return BuildPrefab(json, fileName, "", scene);
 }
+
+void SceneLoader::AddSceneCheck(SceneCheck check) { SceneChecks().push_back(std::move(check)); }
 
 std::unique_ptr<Scene> SceneLoader::LoadScene(const std::string& contentPath, int buildIndex,
                                               std::vector<std::string>& problems) {

@@ -16,6 +16,7 @@
 // scene (Scene::AdoptAll), which runs their lifecycle.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,6 +47,12 @@ class SceneLoader {
   static SceneLoadResult LoadPrefabFile(const std::string& contentPath, const Scene* scene = nullptr);
   static SceneLoadResult LoadPrefabText(std::string_view text, const std::string& fileName,
                                         const Scene* scene = nullptr);
+
+  // A rule that spans the objects of a scene (the game's start-up order, say): given the built roots,
+  // it returns its problems, each naming the objects involved. A scene with any is refused like one
+  // with a bad field; the loader adds the file name. Runs for scenes, not for prefabs.
+  using SceneCheck = std::function<std::vector<std::string>(const std::vector<GameObject*>& roots)>;
+  static void AddSceneCheck(SceneCheck check);
 
   // Loads a scene file and wakes it in a new Scene. Null, with the problems, when refused.
   static std::unique_ptr<Scene> LoadScene(const std::string& contentPath, int buildIndex,
