@@ -9,7 +9,12 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+class Canvas;
+class Image;
+}  // namespace engine
 
 class FadeManager : public engine::Component {
  public:
@@ -17,9 +22,12 @@ class FadeManager : public engine::Component {
   static constexpr const char* IMAGE_NAME = "ImageFade";
   static constexpr int SORTING_ORDER = 100;
   static constexpr float COVER_SIZE = 9999;
+  // Sixty steps of 1/60 s add up to a hair under 1 in float: a fade that close to its end is done,
+  // so a one-second fade ends on the frame at one second.
+  static constexpr float DRIFT = 1e-5f;
 
-  static inline engine::Ref<engine::GameObject> fadeCanvas;
-  static inline engine::Ref<engine::GameObject> fadeImage;
+  static inline engine::Ref<engine::Canvas> fadeCanvas;
+  static inline engine::Ref<engine::Image> fadeImage;
   static inline float alpha = 0;
   static inline bool isFadeIn = false;
   static inline bool isFadeOut = false;
@@ -40,4 +48,8 @@ class FadeManager : public engine::Component {
 
  protected:
   void Update() override;
+
+ private:
+  // The cover is white; only its opacity changes.
+  static void SetCoverAlpha(float coverAlpha);
 };

@@ -1,15 +1,28 @@
 #include "game/state/startup_order.h"
 
 #include "engine/core/scene.h"
+#include "engine/data/scene_loader.h"
 #include "game/state/game_manager.h"
 #include "game/state/save_manager.h"
 
+namespace {
+const bool registered = (engine::SceneLoader::AddSceneCheck(
+                             [](const std::vector<engine::GameObject*>& roots) { return StartupOrder::Check(roots); }),
+                         true);
+}  // namespace
+
 std::vector<std::string> StartupOrder::Check(const engine::Scene& scene) {
+  std::vector<engine::GameObject*> roots;
+  for (const auto& root : scene.roots()) roots.push_back(root.get());
+  return Check(roots);
+}
+
+std::vector<std::string> StartupOrder::Check(const std::vector<engine::GameObject*>& roots) {
   std::vector<std::string> problems;
   engine::GameObject* firstSave = nullptr;
   engine::GameObject* firstGame = nullptr;
   bool gameBeforeSave = false;
-  for (const auto& root : scene.roots()) {
+  for (engine::GameObject* root : roots) {
     root->ForEachInTree([&](engine::GameObject& object) {
       if (!firstSave && object.GetComponent<SaveManager>()) firstSave = &object;
       if (!firstGame && object.GetComponent<GameManager>()) {
