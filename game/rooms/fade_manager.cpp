@@ -34,6 +34,12 @@ void FadeManager::Init() {
 void FadeManager::FadeIn(float time) {
   if (!fadeImage) Init();
   SetCoverAlpha(1);
+  if (alpha <= 0) {
+    // Nothing to fade from (the first start of the process): no white frame before the first step,
+    // and no taps swallowed by a cover nobody sees.
+    SetCoverAlpha(0);
+    if (engine::Canvas* canvas = fadeCanvas.Get()) canvas->SetEnabled(false);
+  }
   isFadeIn = true;
   fadeTime = time;
 }

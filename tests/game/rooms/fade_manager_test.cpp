@@ -105,6 +105,7 @@ TEST_F(FadeManagerTest, FadeOutReachesWhiteAtOneSecondLoadsTheSceneAndTheNextSce
 TEST_F(FadeManagerTest, TheFirstFadeInOfTheProcessEndsAtItsFirstStep) {
   FadeManager::FadeIn(1.0f);
   EXPECT_EQ(FadeManager::alpha, 0) << "alpha is not reset by a fade";
+  EXPECT_FALSE(CoverShown()) << "no white frame and no swallowed tap before the first step";
   Frames(1);
   EXPECT_FALSE(FadeManager::isFadeIn);
   EXPECT_FALSE(CoverShown());
