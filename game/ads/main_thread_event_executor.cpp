@@ -2,11 +2,14 @@
 
 #include <exception>
 
+#include "engine/core/process_state.h"
 #include "engine/core/scene.h"
 #include "engine/data/type_registry.h"
 #include "engine/platform/log.h"
 
 ESCAPE_REGISTER_COMPONENT(MainThreadEventExecutor);
+
+static const bool resetsWithTheProcess = engine::ProcessState::OnReset(&MainThreadEventExecutor::Reset);
 
 void MainThreadEventExecutor::Initialize() {
   if (instance) return;
@@ -42,6 +45,13 @@ void MainThreadEventExecutor::RunQueued() {
       engine::Log::Error("MainThreadEventExecutor: a queued action failed");
     }
   }
+}
+
+void MainThreadEventExecutor::Reset() {
+  std::lock_guard lock(queuesLock);
+  queues.clear();
+  eventQueueEmpty.store(true);
+  instance = nullptr;
 }
 
 size_t MainThreadEventExecutor::PendingCount() {

@@ -36,6 +36,8 @@ class MainThreadEventExecutor : public engine::Component {
   static void RunQueued();
   // Any thread.
   static size_t PendingCount();
+  // A fresh process: nothing queued, no queue object.
+  static void Reset();
 
  protected:
   void Update() override { RunQueued(); }

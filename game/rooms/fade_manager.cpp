@@ -1,5 +1,6 @@
 #include "game/rooms/fade_manager.h"
 
+#include "engine/core/process_state.h"
 #include "engine/core/scene.h"
 #include "engine/data/scene_manager.h"
 #include "engine/data/type_registry.h"
@@ -9,6 +10,8 @@
 #include "engine/ui/image.h"
 
 ESCAPE_REGISTER_COMPONENT(FadeManager);
+
+static const bool resetsWithTheProcess = engine::ProcessState::OnReset(&FadeManager::ResetState);
 
 void FadeManager::Init() {
   engine::Scene* scene = engine::Scene::Active();

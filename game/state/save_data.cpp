@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/process_state.h"
 #include "engine/platform/log.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/storage.h"
@@ -46,6 +47,8 @@ bool IsDataDir(const std::string& path) {
 }  // namespace
 
 // ---- SaveData (static facade) ----
+
+static const bool resetsWithTheProcess = engine::ProcessState::OnReset(&SaveData::Reset);
 
 std::string SaveData::DefaultFileName() { return std::string(ESCAPE_MAKER) + "." + ESCAPE_PRODUCT + FILE_SUFFIX; }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/process_state.h"
 #include "engine/core/scene.h"
 #include "engine/platform/device.h"
 #include "game/ads/main_thread_event_executor.h"
@@ -200,6 +201,26 @@ TEST_F(GameManagerTest, StartupOrderCheckNamesTheObjectsOutOfOrder) {
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems[0].find("inactive"), std::string::npos);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameManagerTest, ARelaunchForgetsTheStoreTheFadeAndTheQueue) {
+  GameManager* game = LoadScene();
+  SaveData::SetString("unsaved", "1");
+  game->Restart();
+  MainThreadEventExecutor::Execute([] { ADD_FAILURE() << "an action of the old process ran"; });
+
+  engine::ProcessState::ResetAll();
+  EXPECT_FALSE(SaveData::IsCreated());
+  EXPECT_FALSE(SaveData::ContainsKey("unsaved"));
+  EXPECT_FALSE(FadeManager::isFadeOut);
+  EXPECT_EQ(FadeManager::alpha, 0);
+  EXPECT_EQ(MainThreadEventExecutor::PendingCount(), 0u);
+  EXPECT_FALSE(MainThreadEventExecutor::instance);
+  MainThreadEventExecutor::RunQueued();
 }
 
 }  // namespace
