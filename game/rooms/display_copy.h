@@ -17,8 +17,9 @@ class UiRenderer;
 
 class DisplayCopy {
  public:
-  // Output pixels per canvas unit of the picture: sharp at the reference canvas size.
-  static constexpr float PIXELS_PER_UNIT = 1.0f;
+  // Output pixels per canvas unit of the picture. A copy is seen only while it slides; half the
+  // reference resolution keeps the two pictures of a wall turn within one frame's time.
+  static constexpr float PIXELS_PER_UNIT = 0.5f;
 
   DisplayCopy();
   ~DisplayCopy();

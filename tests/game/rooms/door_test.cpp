@@ -171,4 +171,19 @@ TEST_F(DoorTest, ADoorUnderACopyGetsNoSoundPlayer) {
   EXPECT_EQ(copied->doorCanvas->gameObject(), copy->Find("Lid/Picture"));
 }
 
+TEST_F(DoorTest, BrokenDoorDataIsNamedAndTheDoorStillWorks) {
+  LoadEdited([](nlohmann::json& data) {
+    auto& picture = ObjectData(data, "CanvasGame/Rooms/1/1a/DrawerA/Picture")["components"];
+    picture.erase(1);  // its CanvasGroup
+    ObjectData(data, "CanvasGame/Rooms/3/3ba/Lid/Picture/Key").erase("components");
+  });
+  EXPECT_EQ(LogLinesContaining("Door CanvasGame/Rooms/1/1a/DrawerA: its doorImage carries no CanvasGroup"), 1u);
+  EXPECT_EQ(LogLinesContaining("Door CanvasGame/Rooms/3/3ba/Lid: the content picture CanvasGame/Rooms/3/3ba/Lid/Picture/Key has no Image"), 1u);
+  DrawerA().Open();
+  EXPECT_EQ(DrawerA().doorImage->sprite, DrawerA().openSprite);
+  Lid().OpenClose();
+  EXPECT_TRUE(Lid().open);
+  EXPECT_EQ(LogLinesContaining("has no Image"), 1u);  // once per door
+}
+
 }  // namespace

@@ -95,23 +95,25 @@ class RoomsTest : public ::testing::Test {
     Begin({});
   }
 
-  // Finds the component of `type` on the object at `path` (names joined by "/") in scene data.
-  static nlohmann::json& ComponentData(nlohmann::json& data, const std::string& path, const std::string& type) {
+  // The object at `path` (names joined by "/") in scene data.
+  static nlohmann::json& ObjectData(nlohmann::json& data, const std::string& path) {
     nlohmann::json* objects = &data["objects"];
     nlohmann::json* object = nullptr;
-    size_t start = 0;
-    while (start <= path.size()) {
+    for (size_t start = 0;;) {
       size_t slash = path.find('/', start);
       std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
       object = nullptr;
       for (auto& o : *objects)
         if (o["name"] == name) object = &o;
       if (!object) throw std::runtime_error("no object " + name + " in " + path);
-      if (slash == std::string::npos) break;
+      if (slash == std::string::npos) return *object;
       objects = &(*object)["children"];
       start = slash + 1;
     }
-    for (auto& c : (*object)["components"])
+  }
+  // The component of `type` on the object at `path` in scene data.
+  static nlohmann::json& ComponentData(nlohmann::json& data, const std::string& path, const std::string& type) {
+    for (auto& c : ObjectData(data, path)["components"])
       if (c["type"] == type) return c;
     throw std::runtime_error("no " + type + " on " + path);
   }

@@ -163,4 +163,22 @@ TEST_F(SceneryTest, ParticlesWaitForTheirNeedFlagAndEndWithTheirRemoveFlag) {
   EXPECT_EQ(Bubbles().particleCount(), 0);
 }
 
+TEST_F(SceneryTest, ParticlesOfASubRoomsEntryViewPlayWhileTheSubRoomIsInFront) {
+  // In the stack a sub-room is its container; its entry view is the one being looked at.
+  LoadEdited([](nlohmann::json& data) {
+    nlohmann::json& x = ObjectData(data, "CanvasGame/Rooms/Room_Attic/x");
+    x["components"].push_back({{"type", "ParticleManager"}, {"particles", {"./Dust#ParticleSystem"}}});
+    x["children"].push_back({{"name", "Dust"}, {"components", {{{"type", "ParticleSystem"}, {"playOnAwake", false}}}}});
+  });
+  auto& dust = *Get<engine::ParticleSystem>("CanvasGame/Rooms/Room_Attic/x/Dust");
+  room().Warp("x");
+  Frames(30);
+  EXPECT_EQ(Stack().back(), "Room_Attic");
+  EXPECT_TRUE(dust.isEmitting());
+  EXPECT_EQ(Get<ParticleManager>("CanvasGame/Rooms/Room_Attic/x")->currentBack.Get(), View("Room_Attic/x"));
+  room().GoForward(View("Room_Attic/xa"));
+  Frame();
+  EXPECT_FALSE(dust.isEmitting());
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/ui/image.h"
+#include "game/rooms/display_copy.h"
 #include "rooms_fixture.h"
 
 using engine::GameObject;
@@ -94,7 +95,9 @@ TEST_F(WallSlideTest, CopiesShowTheViewsAsTheyLookNow) {
   Tap("CanvasGame/RightArrow");
   auto* from = MoveAnim()->GetChild(0)->GetComponent<engine::Image>();
   auto* to = MoveAnim()->GetChild(1)->GetComponent<engine::Image>();
-  auto pixel = [](const engine::Sprite& sprite, int x, int y) {
+  // At a point given in canvas units from the view's top left corner.
+  auto pixel = [](const engine::Sprite& sprite, float canvasX, float canvasY) {
+    int x = int(canvasX * DisplayCopy::PIXELS_PER_UNIT), y = int(canvasY * DisplayCopy::PIXELS_PER_UNIT);
     const SDL_Surface* s = sprite.surface();
     Uint32 p = static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
     Uint8 r, g, b, a;
