@@ -1,7 +1,5 @@
 #include "game/rooms/room.h"
 
-#include <charconv>
-
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene.h"
 #include "engine/data/type_registry.h"
@@ -50,7 +48,12 @@ Room::Room() = default;
 Room::~Room() = default;
 
 void Room::Awake() {
-  ClaimInstance(this);
+  if (!ClaimInstance(this)) {
+    // Two rooms would fight over the same walls and arrows; the first one keeps them.
+    Log::Error("Room " + gameObject()->Path() + ": the scene already has a Room; this one stays idle");
+    SetEnabled(false);
+    return;
+  }
   if (GameObject* se = scene()->FindByName("SE"))
     if (GameObject* player = ChildNamed(se, "room")) changeSound = player->GetComponent<engine::AudioSource>();
 

@@ -39,4 +39,17 @@ TEST_F(RoomsTest, ASubRoomWithoutASourceLeadsToNoWallAndIsRefused) {
   EXPECT_EQ(Arrows(), std::make_pair(true, false));
 }
 
+TEST_F(RoomsTest, ASecondRoomStaysIdle) {
+  LoadEdited([](nlohmann::json& data) {
+    nlohmann::json second = ObjectData(data, ROOM);
+    second["name"] = "SecondRoom";
+    second["components"][0]["moveAnim"] = nullptr;
+    ObjectData(data, "Managers")["children"].push_back(second);
+  });
+  EXPECT_EQ(Room::instance.Get(), Get<Room>(ROOM));
+  EXPECT_EQ(LogLinesContaining("Room Managers/SecondRoom: the scene already has a Room; this one stays idle"), 1u);
+  EXPECT_TRUE(Get<Room>("Managers/SecondRoom")->activeList.empty());
+  EXPECT_EQ(Stack(), std::vector<std::string>{"1"});
+}
+
 }  // namespace

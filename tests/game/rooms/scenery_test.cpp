@@ -116,6 +116,22 @@ TEST_F(SceneryTest, RefreshOfTheViewBelow) {
   EXPECT_EQ(ImageAlpha("Note"), 1);
 }
 
+TEST_F(SceneryTest, CopiesKeptForTheClueCameraFollowEachFlagChange) {
+  Load();
+  engine::GameObject* photo = scene_->CreateObject("Photo", Find("CanvasGame"));
+  photo->SetActive(false);  // a photo's copies run no frames of their own
+  engine::GameObject* note = scene_->Clone(*Find("CanvasGame/Rooms/2/2/Note"), photo);
+  SaveManager::instance->screenShot = photo;
+  auto* picture = note->GetComponent<engine::Image>();
+  picture->color = {1, 1, 1, 0};
+  SaveManager::instance->SetEnableFlag(3);
+  EXPECT_EQ(picture->color.a, 0);
+  SaveManager::instance->SetEnableFlag(7);
+  EXPECT_EQ(picture->color.a, 1);
+  SaveManager::instance->SetEnableFlag(9);
+  EXPECT_EQ(picture->color.a, 0);
+}
+
 TEST_F(SceneryTest, RefreshWithoutAViewBelowDoesNothing) {
   Load();
   SupplementsManager::UppdateSupplements();
