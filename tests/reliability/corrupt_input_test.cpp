@@ -29,10 +29,10 @@ fs::path CorpusFolder() {
   return {};
 }
 
-// Messages of a refused load, each of which must name `file`; empty when they all do.
+// A message of a refused load that names no file; empty when they all do.
 std::string MessageNotNaming(const std::vector<std::string>& problems, const std::string& file) {
   for (const std::string& p : problems)
-    if (p.substr(0, p.find(": ")).find(file) == std::string::npos) return p;
+    if (!reliability::NamesAFile(p, file)) return p;
   return {};
 }
 

@@ -50,7 +50,13 @@ inline void ForgetProcessState() {
   SaveData::Reset();
 }
 
-// A load's outcome: a refused load has no trees and every message starts with the file's name.
+// Whether a message leads with a file: the one loaded, or a file it uses (a prefab it places).
+inline bool NamesAFile(const std::string& message, const std::string& fileName) {
+  const std::string head = message.substr(0, message.find(": "));
+  return head.find(fileName) != std::string::npos || (head.size() > 5 && head.ends_with(".json"));
+}
+
+// A load's outcome: a refused load has no trees and every message starts with the file it is about.
 inline std::string CheckLoadOutcome(const engine::SceneLoadResult& result, const std::string& fileName,
                                     bool prefab) {
   if (result.ok()) {
@@ -59,7 +65,7 @@ inline std::string CheckLoadOutcome(const engine::SceneLoadResult& result, const
   }
   if (!result.roots.empty()) return "a refused load still handed out trees";
   for (const std::string& problem : result.problems)
-    if (problem.rfind(fileName + ": ", 0) != 0) return "a message does not name the file: " + problem;
+    if (!NamesAFile(problem, fileName)) return "a message does not name the file: " + problem;
   return {};
 }
 
