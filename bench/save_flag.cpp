@@ -2,8 +2,12 @@
 // SetEnableFlag returns. A store the size of a late game: 40 flags, the new-flag list, six items and
 // ten puzzle arrangements.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -75,6 +79,44 @@ void BM_LoadSaveFile(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadSaveFile)->Unit(benchmark::kMicrosecond);
+
+// The flag's durable write next to the least a durable write can be: each iteration sets the flag,
+// then writes the same bytes with a raw write + fsync + rename in the same directory. Interleaving
+// keeps both under the same disk conditions; the counters give each one's mean and their ratio.
+bool RawDurableWrite(const std::string& path, const std::string& bytes) {
+  const std::string tmp = path + ".raw-tmp";
+  int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && fsync(fd) == 0;
+  ok = close(fd) == 0 && ok;
+  return ok && rename(tmp.c_str(), path.c_str()) == 0;
+}
+
+void BM_SetEnableFlagVsRawWrite(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  LateGame game;
+  game.save->SetEnableFlag(41);
+  std::string bytes;
+  (void)engine::Storage::ReadPath(game.dir + "/" + SaveData::DefaultFileName(), bytes);
+  const std::string rawPath = game.dir + "/raw.savedata.json";
+  Clock::duration flagTime{}, rawTime{};
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    game.save->SetEnableFlag(41);
+    auto t1 = Clock::now();
+    if (!RawDurableWrite(rawPath, bytes)) state.SkipWithError("the raw write failed");
+    flagTime += t1 - t0;
+    rawTime += Clock::now() - t1;
+  }
+  auto micros = [&](Clock::duration d) {
+    return std::chrono::duration<double, std::micro>(d).count() / double(state.iterations());
+  };
+  state.counters["set_enable_flag_us"] = micros(flagTime);
+  state.counters["raw_write_us"] = micros(rawTime);
+  state.counters["ratio"] = micros(flagTime) / micros(rawTime);
+  state.counters["bytes"] = double(bytes.size());
+}
+BENCHMARK(BM_SetEnableFlagVsRawWrite)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
