@@ -130,7 +130,10 @@ class GameScene {
   // A touch target in a view: a hit-area image, the TouchManager, a button bound to OnClickObj.
   TouchManager* AddTarget(const std::string& view, const std::string& name, Vec2 pos = {0, 0},
                           Vec2 size = {200, 200}) {
-    GameObject* o = Add(View(view), name, pos, size);
+    return AddTarget(View(view), name, pos, size);
+  }
+  TouchManager* AddTarget(GameObject* parent, const std::string& name, Vec2 pos = {0, 0}, Vec2 size = {200, 200}) {
+    GameObject* o = Add(parent, name, pos, size);
     o->AddComponent<engine::Image>();
     auto* target = o->AddComponent<TouchManager>();
     auto* button = o->AddComponent<engine::Button>();
