@@ -3,6 +3,8 @@
 #include "engine/data/type_registry.h"
 #include "engine/platform/log.h"
 #include "game/ads/main_thread_event_executor.h"
+#include "game/items/item_box.h"
+#include "game/items/item_generator.h"
 #include "game/rooms/fade_manager.h"
 #include "game/state/save_data.h"
 #include "game/state/save_manager.h"
@@ -37,6 +39,24 @@ void GameManager::Awake() {
 void GameManager::Start() {
   FadeManager::FadeIn(FADE_IN_TIME);
   language = ResolveLanguage(language, engine::Device::Language());
+  if (debug && !items.empty()) engine::RoutineScheduler::Main().Start(handle(), GiveDebugItems());
+}
+
+engine::Routine GameManager::GiveDebugItems() {
+  // Given earlier, the items saved by the grant would be restored by the box a second time.
+  co_await engine::EndOfFrame();
+  ItemBox* box = ItemBox::instance.Get();
+  ItemGenerator* generator = ItemGenerator::instance.Get();
+  if (!box || !generator) {
+    engine::Log::Error("GameManager at " + gameObject()->Path() +
+                       ": the debug items need an ItemBox and an ItemGenerator in the scene");
+    co_return;
+  }
+  for (Item::Name name : items) {
+    std::shared_ptr<Item> item = generator->Spawn(name);
+    if (!item) engine::Log::Error("GameManager: debug item " + Item::NameOf(name) + " is not in the catalogue");
+    box->SetItem(std::move(item));
+  }
 }
 
 void GameManager::SetEnableFlags(int maxEnableFlagID) {

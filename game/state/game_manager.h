@@ -5,7 +5,9 @@
 // flags 1..maxEnableFlagID; load the flag table; create the main-thread queue. SaveManager must
 // have claimed its instance before this runs, so it comes earlier in the scene's document order
 // (CheckStartupOrder reports a scene where it does not).
-// First frame (Start): fade in from white, resolve the language from the device.
+// First frame (Start): fade in from white, resolve the language from the device; at a debug start,
+// give the items of `items` once the item box has restored the saved ones (at the end of the first
+// frame, so the box's own first frame has run wherever it stands in the scene).
 #pragma once
 
 #include <vector>
@@ -13,6 +15,7 @@
 #include "engine/core/component.h"
 #include "engine/core/single_instance.h"
 #include "engine/platform/device.h"
+#include "engine/time/routine.h"
 #include "game/items/item.h"
 #include "game/state/language.h"
 
@@ -66,4 +69,7 @@ class GameManager : public engine::Component, public engine::SingleInstance<Game
  protected:
   void Awake() override;
   void Start() override;
+
+ private:
+  engine::Routine GiveDebugItems();
 };
