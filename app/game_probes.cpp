@@ -1,6 +1,7 @@
 #include "app/game_probes.h"
 
 #include "engine/core/game_object.h"
+#include "game/items/item_box.h"
 #include "game/rooms/fade_manager.h"
 #include "game/rooms/obstruct.h"
 #include "game/rooms/room.h"
@@ -21,7 +22,12 @@ std::optional<std::string> GameProbes::CurrentView() {
   return view ? view->name : std::string();
 }
 
-std::optional<bool> GameProbes::HasItem(const std::string&) { return std::nullopt; }
+std::optional<bool> GameProbes::HasItem(const std::string& name) {
+  if (!ItemBox::instance) return std::nullopt;
+  for (const auto& item : ItemBox::HasItemList)
+    if (item && Item::NameOf(item->name) == name) return true;
+  return false;
+}
 
 bool GameProbes::Busy() {
   const Obstruct* obstruct = Obstruct::instance.Get();

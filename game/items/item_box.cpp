@@ -1,5 +1,6 @@
 #include "game/items/item_box.h"
 
+#include "engine/core/process_state.h"
 #include "engine/core/scene.h"
 #include "engine/data/type_registry.h"
 #include "engine/platform/log.h"
@@ -14,6 +15,12 @@ using engine::GameObject;
 using engine::Ref;
 
 ESCAPE_REGISTER_COMPONENT(ItemBox);
+
+// The owned-item list outlives a scene, not the process.
+static const bool resetsWithTheProcess = engine::ProcessState::OnReset([] {
+  ItemBox::HasItemList.clear();
+  ItemBox::itemDialogSlot = nullptr;
+});
 
 void ItemBox::Awake() {
   ClaimInstance(this);

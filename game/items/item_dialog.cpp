@@ -1,5 +1,6 @@
 #include "game/items/item_dialog.h"
 
+#include "engine/core/process_state.h"
 #include "engine/data/type_registry.h"
 #include "engine/platform/log.h"
 #include "engine/ui/image.h"
@@ -9,6 +10,8 @@ using engine::GameObject;
 using engine::Ref;
 
 ESCAPE_REGISTER_COMPONENT(ItemDialog);
+
+static const bool resetsWithTheProcess = engine::ProcessState::OnReset([] { ItemDialog::itemDialogItem = nullptr; });
 
 namespace {
 void SetShown(const Ref<GameObject>& object, bool shown) {

@@ -8,8 +8,8 @@
 
 class DebugText {
  public:
-  // The template; a plain centred label when the content has no such asset, so the overlay still
-  // names its flags.
+  // The template (loaded once per content root); a plain centred label, with a warning, when the
+  // content lacks the asset or it does not load, so the overlay still names its flags.
   static std::shared_ptr<engine::GameObject> Template();
   // Forgets the loaded template (tests that change the content root).
   static void Reset();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/process_state.h"
 #include "engine/core/scene.h"
 #include "engine/data/type_registry.h"
 #include "engine/platform/log.h"
@@ -27,6 +28,8 @@ using engine::Log;
 using engine::Ref;
 
 ESCAPE_REGISTER_COMPONENT(TouchManager);
+
+static const bool resetsWithTheProcess = engine::ProcessState::OnReset([] { TouchManager::debugTouchSprite = nullptr; });
 
 namespace {
 

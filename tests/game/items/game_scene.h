@@ -25,6 +25,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/process_state.h"
 #include "engine/core/scene.h"
 #include "engine/core/single_instance.h"
 #include "engine/platform/log.h"
@@ -368,11 +369,7 @@ class GameTest : public ::testing::Test {
     engine::Log::Clear();
     engine::Prefs::Reload();
     engine::SingleInstanceRegistry::ResetAll();
-    SaveData::Reset();
-    FadeManager::ResetState();
-    ItemBox::HasItemList.clear();
-    ItemBox::itemDialogSlot = nullptr;
-    ItemDialog::itemDialogItem = nullptr;
+    engine::ProcessState::ResetAll();
     voices_.clear();
   }
 
