@@ -30,10 +30,10 @@ namespace bench {
 
 class HeadlessGame {
  public:
-  HeadlessGame() {
+  explicit HeadlessGame(const std::string& contentRoot = ContentRoot()) {
     char pattern[] = "/tmp/escape-bench-XXXXXX";
     dataDir_ = mkdtemp(pattern) ? pattern : "/tmp/escape-bench";
-    engine::Assets::SetContentRoot(ContentRoot());
+    engine::Assets::SetContentRoot(contentRoot);
     engine::Storage::SetDataDir(dataDir_);
     (void)engine::Storage::EnsureDataDir();
     engine::Prefs::Reload();
