@@ -3,6 +3,8 @@
 #pragma once
 
 #include <gtest/gtest.h>
+
+#include "engine/core/process_state.h"
 #include <stdlib.h>
 
 #include <filesystem>
@@ -51,6 +53,7 @@ class RoomsTest : public ::testing::Test {
     engine::TweenManager::Main().Clear();
     engine::RoutineScheduler::Main().Clear();
     SaveData::Reset();
+    engine::ProcessState::ResetAll();  // a fade left running by an earlier test must not cover this one
     engine::Assets::SetContentRoot(std::string(ESCAPE_TEST_FIXTURES) + "/rooms/content");
     loop_.SetHooks({.input =
                         [this] {
