@@ -103,9 +103,19 @@ const Timeline USE_WIPE_ITEM = {
 
 }  // namespace
 
-void UseCoin::Play() { PlayTimeline(USE_COIN); }
-void UseKey::Play() { PlayTimeline(USE_KEY); }
-void UseScope::Play() { PlayTimeline(USE_SCOPE); }
-void UseSetItem::Play() { PlayTimeline(USE_SET_ITEM); }
-void UseSetItemAndMove::Play() { PlayTimeline(USE_SET_ITEM_AND_MOVE); }
-void UseWipeItem::Play() { PlayTimeline(USE_WIPE_ITEM); }
+const Timeline* UseCoin::PlayedTimeline() const { return &USE_COIN; }
+const Timeline* UseKey::PlayedTimeline() const { return &USE_KEY; }
+const Timeline* UseScope::PlayedTimeline() const { return &USE_SCOPE; }
+const Timeline* UseSetItem::PlayedTimeline() const { return &USE_SET_ITEM; }
+const Timeline* UseSetItemAndMove::PlayedTimeline() const { return &USE_SET_ITEM_AND_MOVE; }
+const Timeline* UseWipeItem::PlayedTimeline() const { return &USE_WIPE_ITEM; }
+
+std::vector<std::string> UseKey::MissingEntries(const Timeline& timeline) const {
+  std::vector<std::string> missing = TouchAnimation::MissingEntries(timeline);
+  if (!door) missing.push_back("door is missing");
+  else if (!door->doorImage) missing.push_back("the door has no doorImage");
+  else if (!door->closeSprite && !door->doorImage->GetComponent<engine::CanvasGroup>())
+    missing.push_back("the door picture " + door->doorImage->gameObject()->Path() + " has no CanvasGroup");
+  if (!gameObject()->parent()) missing.push_back("the parent object of the key animation is missing");
+  return missing;
+}

@@ -1,5 +1,5 @@
 // The general item-use animations: an item placed, a coin, a key opening a door, a scope fitted, an
-// item placed before the view moves, a cloth wiped along a path. Each only overrides Play.
+// item placed before the view moves, a cloth wiped along a path. Each only names the timeline Play runs.
 #pragma once
 
 #include "engine/core/ref.h"
@@ -9,7 +9,7 @@ class Door;
 
 class UseCoin : public TouchAnimation {
  public:
-  void Play() override;
+  const timeline::Timeline* PlayedTimeline() const override;
 };
 
 // Changes only the door's pictures; whether the door counts as open is the touch target's effect.
@@ -17,7 +17,8 @@ class UseKey : public TouchAnimation {
  public:
   engine::Ref<Door> door;
 
-  void Play() override;
+  const timeline::Timeline* PlayedTimeline() const override;
+  std::vector<std::string> MissingEntries(const timeline::Timeline& timeline) const override;
 
   template <class V>
   void Fields(V& v) {
@@ -28,20 +29,20 @@ class UseKey : public TouchAnimation {
 
 class UseScope : public TouchAnimation {
  public:
-  void Play() override;
+  const timeline::Timeline* PlayedTimeline() const override;
 };
 
 class UseSetItem : public TouchAnimation {
  public:
-  void Play() override;
+  const timeline::Timeline* PlayedTimeline() const override;
 };
 
 class UseSetItemAndMove : public TouchAnimation {
  public:
-  void Play() override;
+  const timeline::Timeline* PlayedTimeline() const override;
 };
 
 class UseWipeItem : public TouchAnimation {
  public:
-  void Play() override;
+  const timeline::Timeline* PlayedTimeline() const override;
 };

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -61,7 +62,14 @@ class TouchAnimation : public engine::Component {
   // Creates one player on "_SE" per clip of `audios`, once: nothing when `ses` already has players.
   void ReadySE();
   // Starts this kind's animation; the base has none.
-  virtual void Play() {}
+  virtual void Play() {
+    if (const timeline::Timeline* own = PlayedTimeline()) PlayTimeline(*own);
+  }
+  // The timeline Play runs: null for the base, whose named animations the scene binds directly.
+  virtual const timeline::Timeline* PlayedTimeline() const { return nullptr; }
+  // The entries `timeline` addresses that this component lacks ("images[3] is missing", "objects[0]
+  // has no CanvasGroup"), for the linter; both branches of a condition count. Empty when all exist.
+  virtual std::vector<std::string> MissingEntries(const timeline::Timeline& timeline) const;
 
 #define ESCAPE_DECLARE_NAMED(Name) void Name();
   ESCAPE_TOUCH_ANIMATIONS(ESCAPE_DECLARE_NAMED)

@@ -273,6 +273,51 @@ TEST_F(TimelineTest, AMissingEntryIsReportedOnceAndThePlayStillEndsOnTime) {
   EXPECT_EQ(engine::Log::Count(), 4u);  // with the start-up's "データロード"
 }
 
+TEST_F(TimelineTest, TheLinterSeesTheSameMissingEntriesWithoutPlaying) {
+  Author([this](GameScene& s) {
+    rig = AddAnimation(s, "TouchAnimation");
+    rig.anim->images.resize(2);
+  });
+  Launch();
+  scene().Destroy(rig.anim->objects[0]->GetComponent<engine::CanvasGroup>());
+  Frame();
+  EXPECT_EQ(rig.anim->MissingEntries(*TouchAnimation::Named("Butterknife")),
+            (std::vector<std::string>{"objects[0] has no CanvasGroup", "images[2] is missing", "images[3] is missing"}));
+  rig.anim->audios.pop_back();
+  EXPECT_EQ(rig.anim->MissingEntries(*TouchAnimation::Named("Key")),
+            (std::vector<std::string>{"ses[1] is missing (audios holds 1)"}));
+}
+
+// Every row of the tables asks only for what the rig of these tests holds: no row addresses an
+// entry beyond four images, two objects with groups, one group, one transform and two sounds.
+TEST_F(TimelineTest, TheFullRigSatisfiesEveryTimeline) {
+  Author([this](GameScene& s) {
+    rig = AddAnimation(s, "TouchAnimation");
+    for (const char* type : {"UseCoin", "UseScope", "UseSetItem", "UseSetItemAndMove", "UseWipeItem"}) {
+      auto* o = gametest::Add(s.View("2a"), type);
+      auto* anim = static_cast<TouchAnimation*>(o->Attach(engine::TypeRegistry::Find(type)->Create()));
+      anim->images = rig.anim->images;
+      anim->objects = rig.anim->objects;
+      anim->canvasGroups = rig.anim->canvasGroups;
+      anim->transforms = rig.anim->transforms;
+      anim->path = rig.anim->path;
+      anim->audios = rig.anim->audios;
+    }
+  });
+  Launch();
+#define ESCAPE_CHECK_NAMED(Name) \
+  EXPECT_EQ(rig.anim->MissingEntries(*TouchAnimation::Named(#Name)), std::vector<std::string>{}) << #Name;
+  ESCAPE_TOUCH_ANIMATIONS(ESCAPE_CHECK_NAMED)
+#undef ESCAPE_CHECK_NAMED
+  for (const char* type : {"UseCoin", "UseScope", "UseSetItem", "UseSetItemAndMove", "UseWipeItem"}) {
+    auto* anim = scene().FindByName(type)->GetComponent<TouchAnimation>();
+    ASSERT_TRUE(anim->PlayedTimeline()) << type;
+    EXPECT_EQ(anim->MissingEntries(*anim->PlayedTimeline()), std::vector<std::string>{}) << type;
+  }
+  auto* key = static_cast<UseKey*>(rig.layer->AddComponent<UseKey>());
+  EXPECT_EQ(key->MissingEntries(*key->PlayedTimeline()).back(), "door is missing");
+}
+
 TEST_F(TimelineTest, WithoutItsSoundsTheWaitForASoundEndsAtTheNextFixedStep) {
   Run("TouchAnimation", "Scoop", [](AnimationRig& r, GameScene&) { r.anim->audios.clear(); });
   ASSERT_EQ(calls.size(), 1u);

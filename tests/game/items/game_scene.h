@@ -48,6 +48,7 @@
 #include "game/items/item_box.h"
 #include "game/items/item_dialog.h"
 #include "game/items/item_generator.h"
+#include "game/items/item_drag.h"
 #include "game/items/item_list_entity.h"
 #include "game/items/slot_strip.h"
 #include "game/rooms/fade_manager.h"

@@ -214,3 +214,39 @@ TEST_F(ItemBoxTest, TheStripScrollsWhenItHoldsMoreThanFit) {
 
 }  // namespace
 }  // namespace gametest
+
+namespace gametest {
+namespace {
+
+TEST_F(GameTest, ADraggedSlotLeavesTheStripAndTheLayoutTakesItBack) {
+  Author([](GameScene& s) {
+    s.AddItem(Item::Name::key);
+    s.slotTemplate->AddComponent<ItemDrag>();
+  });
+  Launch();
+  ItemBox::instance->SetItem(ItemGenerator::instance->Spawn(Item::Name::key));
+  Frame();
+  GameObject* slot = ItemBox::instance->slots[0]->gameObject();
+  const engine::Vec3 home = slot->transform.position();
+  auto* row = s().content->GetComponent<engine::HorizontalLayoutGroup>();
+  auto* mask = s().viewport->GetComponent<engine::Mask>();
+
+  engine::EventSystem events(&scene());
+  const Vec2 from = engine::EventSystem::CenterOf(*slot);
+  events.PointerDown(from);
+  EXPECT_EQ(LogCount("downnnnnnnnnnn"), 1u);
+  EXPECT_FALSE(row->enabled());
+  EXPECT_FALSE(mask->enabled());
+  events.PointerMove({from.x + 40, from.y + 300});
+  events.PointerMove({from.x + 50, from.y + 400});
+  EXPECT_EQ(slot->transform.position(), (engine::Vec3{from.x + 50, from.y + 400, home.z}));
+  events.PointerUp({from.x + 50, from.y + 400});
+  EXPECT_TRUE(row->enabled());
+  EXPECT_TRUE(mask->enabled());
+  Frame();
+  EXPECT_EQ(slot->transform.position(), home);
+  EXPECT_EQ(BoxNames(), std::vector<Item::Name>{Item::Name::key});  // nothing was dropped or used
+}
+
+}  // namespace
+}  // namespace gametest
