@@ -1,0 +1,83 @@
+#include "game/shell/title_scene_manager.h"
+
+#include "engine/core/process_state.h"
+#include "engine/core/scene.h"
+#include "engine/data/type_registry.h"
+#include "engine/platform/device.h"
+#include "engine/platform/log.h"
+#include "engine/time/tween.h"
+#include "engine/ui/button.h"
+#include "game/rooms/fade_manager.h"
+#include "game/rooms/get_all_children.h"
+#include "game/shell/store_page.h"
+#include "game/state/save_data.h"
+
+ESCAPE_REGISTER_COMPONENT(TitleSceneManager);
+
+namespace {
+const bool resetOnRelaunch = engine::ProcessState::OnReset([] {
+  TitleSceneManager::showGuide = false;
+  TitleSceneManager::se = nullptr;
+});
+}  // namespace
+
+void TitleSceneManager::Start() {
+  engine::Scene* scene = gameObject()->scene();
+  se = scene ? scene->FindByName(SE_OBJECT) : nullptr;
+  if (!se) engine::Log::Error("TitleSceneManager at " + gameObject()->Path() + ": the scene has no object \"SE\"");
+  FadeManager::FadeIn(FADE_IN_TIME);
+  if (!SaveData::GetBool("SE", true)) PlaySE(false);
+}
+
+void TitleSceneManager::PlaySE(bool playValue) {
+  engine::GameObject* root = se.Get();
+  if (!root) return;
+  for (engine::GameObject* object : GetAllChildren::GetAll(root))
+    for (const auto& component : object->components())
+      if (auto* player = dynamic_cast<engine::AudioSource*>(component.get())) player->mute = !playValue;
+}
+
+void TitleSceneManager::OnStartButton() {
+  if (engine::GameObject* area = tapStart.Get())
+    if (auto* button = area->GetComponent<engine::Button>()) button->SetEnabled(false);
+  if (engine::AudioSource* jingle = start_1.Get()) jingle->Play();
+  if (SaveData::ContainsKey(FLAG_DATA_KEY)) OnContinueButton();
+  else ToGameScene();
+}
+
+void TitleSceneManager::OnContinueButton() {
+  if (leaving_) return;
+  showGuide = false;
+  LeaveForStage();
+}
+
+void TitleSceneManager::ToGameScene() {
+  if (leaving_) return;
+  SaveData::Clear();
+  SaveData::Save();
+  SaveData::SetBool("BGM", true);
+  SaveData::SetBool("SE", true);
+  showGuide = true;
+  LeaveForStage();
+}
+
+void TitleSceneManager::LeaveForStage() {
+  // A start dialog may bind both ways out; only the first one counts, so a second tap can never
+  // wipe the game that is being continued.
+  leaving_ = true;
+  if (delay != 0)
+    if (engine::AudioSource* jingle = start_1.Get())
+      engine::Tween::To<float>([jingle] { return jingle->volume; }, [jingle](float v) { jingle->volume = v; }, 0.0f,
+                               delay)
+          .SetTarget(jingle->handle());
+  StartCoroutine(DelayedFadeOut());
+}
+
+engine::Routine TitleSceneManager::DelayedFadeOut() {
+  if (delay > 0) co_await engine::Wait(delay);
+  FadeManager::FadeOut(FADE_OUT_TIME, GAME_SCENE);
+}
+
+void TitleSceneManager::OnAppStoreButton() {
+  if (!engine::Device::OpenURL(STORE_PAGE_URL)) engine::Log::Error("could not open the store page " + std::string(STORE_PAGE_URL));
+}
