@@ -1,11 +1,14 @@
-// lint: every problem the loader finds in every scene and prefab of a content folder.
+// lint: every problem the loader finds in every scene and prefab of a content folder, then the game's
+// own rules over every scene that loaded.
 #include <cstdio>
 #include <filesystem>
 
 #include "app/commands.h"
 #include "engine/data/assets.h"
 #include "engine/data/scene_catalog.h"
+#include "engine/data/content_path.h"
 #include "engine/data/scene_loader.h"
+#include "game/debug/stage_linter.h"
 
 namespace app {
 
@@ -26,6 +29,12 @@ int LintCommand(const CommandLine& cl) {
   for (auto& [index, path] : catalog.scenes()) {
     auto result = engine::SceneLoader::LoadSceneFile(path);
     problems.insert(problems.end(), result.problems.begin(), result.problems.end());
+    if (result.ok()) {
+      std::vector<engine::GameObject*> roots;
+      for (auto& root : result.roots) roots.push_back(root.get());
+      auto game = StageLinter::Check(engine::ContentPath::File(path), roots);
+      problems.insert(problems.end(), game.begin(), game.end());
+    }
     ++files;
   }
   std::error_code ec;

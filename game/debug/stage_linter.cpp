@@ -1,0 +1,13 @@
+#include "game/debug/stage_linter.h"
+
+#include "game/debug/lint_report.h"
+
+std::vector<std::string> StageLinter::Check(const std::string& file, const std::vector<engine::GameObject*>& roots) {
+  LintReport report(file, roots);
+  stage_lint::CheckViews(report);
+  stage_lint::CheckFlags(report);
+  stage_lint::CheckItems(report);
+  stage_lint::CheckSounds(report);
+  stage_lint::CheckAnimations(report);
+  return std::move(report.problems());
+}
