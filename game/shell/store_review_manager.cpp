@@ -52,8 +52,10 @@ engine::Routine StoreReviewManager::RequestReviewAndroid() {
   engine::ReviewService& service = engine::ReviewService::Current();
   std::shared_ptr<engine::ReviewRequest> request = service.RequestReviewFlow();
   if (!request) co_return;
-  if (!request->isDone) co_await engine::WaitUntil([request] { return request->isDone; });
+  // Polled frame by frame: a lambda temporary inside a co_await expression is destroyed twice by
+  // the compiler this project builds with, which would release the request once too often.
+  while (!request->isDone) co_await engine::NextFrame();
   if (!request->error.empty()) co_return;
   std::shared_ptr<engine::ReviewLaunch> launch = service.LaunchReviewFlow(request->result);
-  if (launch && !launch->isDone) co_await engine::WaitUntil([launch] { return launch->isDone; });
+  while (launch && !launch->isDone) co_await engine::NextFrame();
 }
