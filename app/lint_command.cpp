@@ -2,6 +2,10 @@
 // own rules over every scene that loaded.
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "app/commands.h"
 #include "engine/data/assets.h"
@@ -11,6 +15,31 @@
 #include "game/debug/stage_linter.h"
 
 namespace app {
+
+namespace {
+
+// The prefabs a content file places, and the ones those place in turn. A prefab that refers to the
+// scene around it (a view leading to its neighbour) only makes sense in that scene, where the scene's
+// own check covers it; checked alone, its outward references could not resolve.
+void CollectPlacedPrefabs(const std::filesystem::path& dir, const std::string& relative, std::set<std::string>& placed) {
+  std::ifstream in(dir / relative);
+  nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+  if (json.is_discarded()) return;  // the loader reports it
+  std::vector<const nlohmann::json*> stack{&json};
+  while (!stack.empty()) {
+    const nlohmann::json* node = stack.back();
+    stack.pop_back();
+    if (node->is_object()) {
+      if (auto it = node->find("prefab"); it != node->end() && it->is_string() && placed.insert(it->get<std::string>()).second)
+        CollectPlacedPrefabs(dir, it->get<std::string>(), placed);
+      for (auto& [key, value] : node->items()) stack.push_back(&value);
+    } else if (node->is_array()) {
+      for (auto& value : *node) stack.push_back(&value);
+    }
+  }
+}
+
+}  // namespace
 
 int LintCommand(const CommandLine& cl) {
   namespace fs = std::filesystem;
@@ -26,7 +55,9 @@ int LintCommand(const CommandLine& cl) {
   engine::SceneCatalog catalog = engine::SceneCatalog::Scan(problems);
   if (catalog.count() == 0) problems.push_back(dir + "/scenes: no scene files (N_name.json)");
   size_t files = 0;
+  std::set<std::string> placed;
   for (auto& [index, path] : catalog.scenes()) {
+    CollectPlacedPrefabs(dir, path, placed);
     auto result = engine::SceneLoader::LoadSceneFile(path);
     problems.insert(problems.end(), result.problems.begin(), result.problems.end());
     if (result.ok()) {
@@ -47,6 +78,10 @@ int LintCommand(const CommandLine& cl) {
   // The one packaged object template; the other resources are texts.
   if (fs::exists(fs::path(dir) / "resources/DebugText.json", ec)) prefabs.push_back("resources/DebugText.json");
   for (const std::string& relative : prefabs) {
+    if (placed.count(relative)) {
+      ++files;  // checked where its scene places it
+      continue;
+    }
     auto result = engine::SceneLoader::LoadPrefabFile(relative);
     problems.insert(problems.end(), result.problems.begin(), result.problems.end());
     ++files;

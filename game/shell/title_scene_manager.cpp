@@ -27,6 +27,7 @@ void TitleSceneManager::Start() {
   if (!se) engine::Log::Error("TitleSceneManager at " + gameObject()->Path() + ": the scene has no object \"SE\"");
   FadeManager::FadeIn(FADE_IN_TIME);
   if (!SaveData::GetBool("SE", true)) PlaySE(false);
+  if (engine::GameObject* button = newGameButton.Get()) button->SetActive(SaveData::ContainsKey(FLAG_DATA_KEY));
 }
 
 void TitleSceneManager::PlaySE(bool playValue) {
@@ -48,6 +49,7 @@ void TitleSceneManager::OnStartButton() {
 void TitleSceneManager::OnContinueButton() {
   if (leaving_) return;
   showGuide = false;
+  engine::Log::Info("コンティニュー (showGuide = false)");
   LeaveForStage();
 }
 
@@ -58,6 +60,7 @@ void TitleSceneManager::ToGameScene() {
   SaveData::SetBool("BGM", true);
   SaveData::SetBool("SE", true);
   showGuide = true;
+  engine::Log::Info("ニューゲーム (showGuide = true)");
   LeaveForStage();
 }
 

@@ -2,6 +2,9 @@
 // in the save store) and otherwise starts a new one, which wipes the save store and turns both sound
 // settings on. Either way the start jingle plays and fades out over `delay` seconds, then the screen
 // fades to the stage. `showGuide` tells the stage whether it was entered through a new game.
+//
+// With a game in progress the tap continues it; `newGameButton` (shown only then) offers the way to
+// start over, through a confirmation of the scene's own that calls ToGameScene.
 #pragma once
 
 #include "engine/audio/audio_source.h"
@@ -23,6 +26,7 @@ class TitleSceneManager : public engine::Component, public engine::SingleInstanc
   static inline engine::Ref<engine::GameObject> se;
 
   engine::Ref<engine::GameObject> tapStart;
+  engine::Ref<engine::GameObject> newGameButton;
   engine::Ref<engine::AudioSource> start_1;
   float delay = 0;
   bool testAd = false;
@@ -39,6 +43,7 @@ class TitleSceneManager : public engine::Component, public engine::SingleInstanc
   template <class V>
   void Fields(V& v) {
     v("tapStart", tapStart);
+    v("newGameButton", newGameButton);
     v("start_1", start_1);
     v("delay", delay);
     v("testAd", testAd);
