@@ -60,7 +60,7 @@ void TitleSceneManager::ToGameScene() {
   SaveData::SetBool("BGM", true);
   SaveData::SetBool("SE", true);
   showGuide = true;
-  engine::Log::Info("ニューゲーム (showGuide = true)");
+  engine::Log::Info("ニューゲーム: セーブデータ消去, BGM/SE オン (showGuide = true)");
   LeaveForStage();
 }
 
