@@ -6,8 +6,9 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/data/event.h"
+#include "game/animations/touch_animation.h"
 #include "game/debug/lint_report.h"
-#include "game/shell/title_animation.h"
 
 namespace {
 
@@ -73,12 +74,40 @@ void CheckTitleAnimation(LintReport& report, engine::Component& component) {
         report.Add(component.gameObject(), &component, "objects[0]", "StartButtonAnim fades a Text, and this object has none");
 }
 
-// The item-use animations of the stages, by registered type.
-const std::map<std::string, Needs>& StageAnimations() {
+// Item-use animations that are not timelines (they end the scene instead of calling back), by type.
+const std::map<std::string, Needs>& OwnAnimations() {
   static const std::map<std::string, Needs> table{
       {"BeachHouse.UseWatermelon", {{"images", 7}, {"canvasGroups", 1}, {"ses", 5}}},
   };
   return table;
+}
+
+void ReportMissing(LintReport& report, engine::Component& component, const std::string& what,
+                   const std::vector<std::string>& missing) {
+  for (const std::string& entry : missing) {
+    // "images[3] is missing" names its list; "door is missing" names none.
+    const size_t bracket = entry.find('['), space = entry.find(' ');
+    const std::string list = bracket < space ? entry.substr(0, bracket) : "";
+    report.Add(component.gameObject(), &component, list, what + ": " + entry);
+  }
+}
+
+// A touch animation plays its class's timeline from a touch target, and the named timelines of the
+// base from the controls bound to them.
+void CheckTouchAnimation(LintReport& report, TouchAnimation& animation) {
+  if (const timeline::Timeline* own = animation.PlayedTimeline())
+    ReportMissing(report, animation, own->name, animation.MissingEntries(*own));
+}
+
+void CheckNamedBindings(LintReport& report, engine::Component& component) {
+  for (auto [field, event] : LintReport::FieldsOfType<engine::Event>(component))
+    for (const engine::Event::Call& call : event->calls) {
+      auto* animation = dynamic_cast<TouchAnimation*>(call.target.Get());
+      if (!animation) continue;
+      if (const timeline::Timeline* row = TouchAnimation::Named(call.methodName))
+        ReportMissing(report, *animation, call.methodName + " (started by " + component.gameObject()->Path() + ")",
+                      animation->MissingEntries(*row));
+    }
 }
 
 }  // namespace
@@ -89,7 +118,9 @@ void CheckAnimations(LintReport& report) {
   report.ForEachComponent([&](engine::GameObject&, engine::Component& component) {
     const std::string& type = component.TypeName();
     if (type == "TitleAnimation") CheckTitleAnimation(report, component);
-    if (auto it = StageAnimations().find(type); it != StageAnimations().end()) Require(report, component, type, it->second);
+    if (auto it = OwnAnimations().find(type); it != OwnAnimations().end()) Require(report, component, type, it->second);
+    else if (auto* animation = dynamic_cast<TouchAnimation*>(&component)) CheckTouchAnimation(report, *animation);
+    CheckNamedBindings(report, component);
   });
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "game/animations/touch_animation.h"
 #include "game/debug/lint_report.h"
 
 namespace {
@@ -17,9 +18,6 @@ const std::map<std::string, std::vector<std::string>>& SharedPlayers() {
         {"ItemBox", {"selectItem", "sideMenu"}},
         {"CloudAnimation", {"cloud"}},
     };
-    for (const char* animation : {"TouchAnimation", "UseCoin", "UseKey", "UseScope", "UseSetItem", "UseSetItemAndMove",
-                                  "UseWipeItem", "BeachHouse.UseWatermelon"})
-      t[animation] = {"setItem", "useItem"};
     return t;
   }();
   return table;
@@ -55,8 +53,12 @@ void CheckSounds(LintReport& report) {
   std::map<std::string, bool> reported;
   report.ForEachComponent([&](engine::GameObject& object, engine::Component& component) {
     const std::string& type = component.TypeName();
-    if (auto it = SharedPlayers().find(type); it != SharedPlayers().end())
-      for (const std::string& name : it->second) {
+    static const std::vector<std::string> ANIMATION_PLAYERS{"setItem", "useItem"};
+    const std::vector<std::string>* wanted = nullptr;
+    if (auto it = SharedPlayers().find(type); it != SharedPlayers().end()) wanted = &it->second;
+    else if (dynamic_cast<TouchAnimation*>(&component)) wanted = &ANIMATION_PLAYERS;
+    if (wanted)
+      for (const std::string& name : *wanted) {
         if (HasPlayer(Child(shared, name)) || reported[name]) continue;
         reported[name] = true;  // one line per missing player, naming the first that wants it
         report.Add(&object, &component, "",

@@ -26,8 +26,8 @@ void CheckContainer(LintReport& report, Views& views, std::map<std::string, cons
     views.names.insert(view->name);
     if (view->name.compare(0, prefix.size(), prefix) != 0)
       report.Add(view, nullptr, "",
-                 "a view of " + what + " must be named by its back ID, starting with \"" + prefix +
-                     "\"; this one is no path from the " + what + "'s first view");
+                 "a view of " + what + " must be named by its back ID, starting with \"" + prefix + "\"; no warp reaches \"" +
+                     view->name + "\" from there");
     auto [it, added] = seen.emplace(view->name, view);
     if (!added)
       report.Add(view, nullptr, "", "the view name \"" + view->name + "\" is used twice (first at " + it->second->Path() +

@@ -1,0 +1,157 @@
+// The stage linter over a small room that breaks no rule, and over copies of it that break one
+// rule each: every copy gets exactly one message, naming the object and the field at fault.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/data/assets.h"
+#include "engine/data/scene_loader.h"
+#include "game/debug/stage_linter.h"
+
+namespace {
+
+using nlohmann::json;
+
+const std::string CONTENT = std::string(ESCAPE_TEST_FIXTURES) + "/lint/content";
+
+json& Object(json& scene, const std::string& path) {
+  json* list = &scene["objects"];
+  json* found = nullptr;
+  size_t start = 0;
+  while (true) {
+    size_t slash = path.find('/', start);
+    std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    found = nullptr;
+    for (auto& o : *list)
+      if (o["name"] == name) found = &o;
+    if (!found) throw std::runtime_error("no object " + path);
+    if (slash == std::string::npos) return *found;
+    list = &(*found)["children"];
+    start = slash + 1;
+  }
+}
+
+json& Component(json& scene, const std::string& path, const std::string& type) {
+  for (auto& c : Object(scene, path)["components"])
+    if (c["type"] == type) return c;
+  throw std::runtime_error("no " + type + " on " + path);
+}
+
+struct Case {
+  const char* name;
+  std::function<void(json&)> edit;
+  const char* message;  // one of the problems, in part
+  size_t count = 1;      // one fault may break the rule of more than one component
+};
+
+class StageLinterTest : public ::testing::Test {
+ protected:
+  void SetUp() override { engine::Assets::SetContentRoot(CONTENT); }
+  void TearDown() override { engine::Assets::SetContentRoot("content"); }
+
+  static json Base() {
+    std::ifstream in(CONTENT + "/scenes/1_room.json");
+    return json::parse(in);
+  }
+  static std::vector<std::string> Lint(const json& scene) {
+    engine::SceneLoadResult result = engine::SceneLoader::LoadSceneText(scene.dump(), "1_room.json");
+    EXPECT_TRUE(result.ok()) << (result.problems.empty() ? "" : result.problems.front());
+    std::vector<engine::GameObject*> roots;
+    for (auto& root : result.roots) roots.push_back(root.get());
+    return StageLinter::Check("1_room.json", roots);
+  }
+};
+
+TEST_F(StageLinterTest, TheFixtureRoomBreaksNoRule) {
+  auto problems = Lint(Base());
+  EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+TEST_F(StageLinterTest, EachBrokenRoomGetsOneMessageNamingTheFault) {
+  const std::vector<Case> cases = {
+      {"base view misnamed", [](json& s) { Object(s, "Canvas/Rooms/1/1")["name"] = "1b"; },
+       "1_room.json: Canvas/Rooms/1: wall 1 must hold its base view \"1\" as its first child"},
+      {"view of another wall", [](json& s) { Object(s, "Canvas/Rooms/3")["children"].push_back({{"name", "2b"}}); },
+       "Canvas/Rooms/3/2b: a view of wall 3 must be named by its back ID, starting with \"3\""},
+      {"view name twice", [](json& s) { Object(s, "Canvas/Rooms/4")["children"].push_back({{"name", "4a"}}); },
+       "the view name \"4a\" is used twice (first at Canvas/Rooms/4/4a)"},
+      {"three walls", [](json& s) { Component(s, "Managers/Room", "Room")["rooms"].erase(3); },
+       "Managers/Room #Room field \"rooms\": lists 3 walls; a room has exactly 4"},
+      {"sub-room view off its entry", [](json& s) { Object(s, "Canvas/Rooms/Room_Attic")["children"][1]["name"] = "ya"; },
+       "Canvas/Rooms/Room_Attic/ya: a view of sub-room Room_Attic must be named by its back ID, starting with \"x\""},
+      {"sub-room entered from no view",
+       [](json& s) { Component(s, "Managers/Room", "Room")["subRooms"][0]["source"] = "Canvas/Forward"; },
+       "#Room field \"subRooms[0].source\": the view the sub-room is entered from must be a view of the room"},
+      {"warp to a picture",
+       [](json& s) { Component(s, "Canvas/Rooms/1/1/ToDrawer", "TouchManager")["warpID"] = "Canvas/Rooms/1/1a/Note"; },
+       "Canvas/Rooms/1/1/ToDrawer #TouchManager field \"warpID\": Canvas/Rooms/1/1a/Note is no view of the room"},
+      {"button opening a picture",
+       [](json& s) { Component(s, "Canvas/Forward", "Button")["onClick"][0]["arg"] = "Canvas/Party"; },
+       "Canvas/Forward #Button field \"onClick[0]\": Room.GoForward is given Canvas/Party, which is no view"},
+      {"warp to no view", [](json& s) { Component(s, "Canvas/Forward", "Button")["onClick"][1]["arg"] = "2z"; },
+       "Canvas/Forward #Button field \"onClick[1]\": Room.Warp is given \"2z\", which names no view"},
+      {"flag beyond the table",
+       [](json& s) { Component(s, "Canvas/Rooms/1/1/Key", "TouchManager")["enableFlagID"] = 60; },
+       "Canvas/Rooms/1/1/Key #TouchManager field \"enableFlagID\": flag 60 is outside the table"},
+      {"negative flag", [](json& s) { Component(s, "Canvas/Rooms/1/1a/Lock", "TouchManager")["needFlagID"] = -1; },
+       "#TouchManager field \"needFlagID\": flag -1 is outside the table"},
+      {"condition on flag 0",
+       [](json& s) { Component(s, "Canvas/Rooms/1/1a/Note", "SupplementsManager")["needFlagIDs"] = {0}; },
+       "#SupplementsManager field \"needFlagIDs[0]\": 0 is no flag and is never set"},
+      {"item missing from the catalogue",
+       [](json& s) { Component(s, "Canvas/Rooms/1/1a/Lock", "TouchManager")["useItemName"] = "lighter"; },
+       "Canvas/Rooms/1/1a/Lock #TouchManager field \"useItemName\": the item \"lighter\" has no entry in the catalogue"},
+      {"catalogue entry twice",
+       [](json& s) { Component(s, "Managers/Catalogue", "ItemListEntity")["itemList"].push_back({{"name", "key"}}); },
+       "#ItemListEntity field \"itemList[3]\": \"key\" is listed twice"},
+      {"catalogue without None first",
+       [](json& s) { Component(s, "Managers/Catalogue", "ItemListEntity")["itemList"].erase(0); },
+       "#ItemListEntity field \"itemList[0]\": the catalogue starts with the None entry"},
+      {"shared player missing", [](json& s) { Object(s, "Sound/SE")["children"].erase(0); },
+       "Canvas/Rooms/1/1/Key #TouchManager: looks up the sound player \"correct\", which the scene object Sound/SE does not hold"},
+      {"no _SE for a door's own player", [](json& s) { Object(s, "Sound")["children"].erase(2); },
+       "Canvas/Rooms/1/1a/Lock #UseKey: adds sound players of its own to \"_SE\", but the scene has no object \"_SE\"", 2},
+      {"no tagged pickup sound",
+       [](json& s) {
+         Object(s, "Sound/SE/getItem").erase("tag");
+         Object(s, "Canvas/Rooms/1/1/Key")["components"].push_back({{"type", "PickupObj"}, {"itemName", "key"}});
+       },
+       "Canvas/Rooms/1/1/Key #PickupObj: plays the sound player tagged \"GetItemSound\""},
+      {"title routine unknown",
+       [](json& s) { Component(s, "Canvas/Title", "TitleAnimation")["playAnimName"] = "Dance"; },
+       "Canvas/Title #TitleAnimation field \"playAnimName\": no routine named \"Dance\""},
+      {"title routine without its picture",
+       [](json& s) { Component(s, "Canvas/Title", "TitleAnimation")["images"] = json::array(); },
+       "Canvas/Title #TitleAnimation field \"images\": Swing uses images[0] to images[0]; none is set"},
+      {"watermelon short of pictures",
+       [](json& s) {
+         auto& images = Component(s, "Canvas/Party", "BeachHouse.UseWatermelon")["images"];
+         images.erase(6);
+         images.erase(5);
+       },
+       "Canvas/Party #BeachHouse.UseWatermelon field \"images\": BeachHouse.UseWatermelon uses images[0] to images[6]; only 5 set"},
+      {"key animation short of a picture",
+       [](json& s) { Component(s, "Canvas/Rooms/1/1a/Lock", "UseKey")["images"].erase(1); },
+       "Canvas/Rooms/1/1a/Lock #UseKey field \"images\": UseKey: images[1] is missing"},
+      {"key animation without its door",
+       [](json& s) { Component(s, "Canvas/Rooms/1/1a/Lock", "UseKey").erase("door"); },
+       "Canvas/Rooms/1/1a/Lock #UseKey: UseKey: door is missing"},
+  };
+  for (const Case& c : cases) {
+    json scene = Base();
+    c.edit(scene);
+    auto problems = Lint(scene);
+    std::string all;
+    for (auto& p : problems) all += "\n  " + p;
+    EXPECT_EQ(problems.size(), c.count) << c.name << ":" << all;
+    EXPECT_NE(all.find(c.message), std::string::npos) << c.name << ":" << all;
+  }
+}
+
+}  // namespace
