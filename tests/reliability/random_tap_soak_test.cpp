@@ -30,6 +30,10 @@ constexpr double LONGEST_BLOCK_SECONDS = 20;
 // Growth allowed over the second half of the run: room for bounded caches (the log keeps its last
 // lines) still filling, far below what a leak of a few bytes a frame adds up to.
 constexpr size_t GROWTH_BUDGET = 2u << 20;
+// The heap is sampled this often; each half is judged by its highest sample. A single sample could
+// land in the title (the side menu leads there) or in a stage whose wall pictures are not yet drawn
+// for the slide, and compare a light moment with a heavy one.
+constexpr long SAMPLE_FRAMES = 1000;
 
 size_t HeapInUse() {
   struct mallinfo2 info = mallinfo2();
@@ -74,7 +78,7 @@ TEST(RandomTapSoakTest, TheStageSurvivesRandomTapsWithFlatMemoryAndNoLockOut) {
     engine::UiOrder order;
     long taps = 0, panelFrames = 0, nextTap = 0;
     double blockedFor = 0, longestBlock = 0;
-    size_t atHalf = 0, peakAfterHalf = 0;
+    size_t peakFirstHalf = 0, peakAfterHalf = 0;
 
     for (long frame = 0; frame < frames; ++frame) {
       engine::Scene* scene = runtime.scene();
@@ -101,19 +105,21 @@ TEST(RandomTapSoakTest, TheStageSurvivesRandomTapsWithFlatMemoryAndNoLockOut) {
       } else {
         blockedFor = 0;
       }
-      if (frame == frames / 2) atHalf = HeapInUse();
-      if (frame > frames / 2 && frame % 1000 == 0) peakAfterHalf = std::max(peakAfterHalf, HeapInUse());
+      if (frame % SAMPLE_FRAMES == 0) {
+        size_t& peak = frame <= frames / 2 ? peakFirstHalf : peakAfterHalf;
+        peak = std::max(peak, HeapInUse());
+      }
     }
     EXPECT_GT(taps, frames / 40) << "the tapper found almost nothing to tap";
-    EXPECT_LE(peakAfterHalf, atHalf + GROWTH_BUDGET)
-        << "the heap grew by " << (peakAfterHalf - atHalf) << " bytes over the second half of the run";
+    EXPECT_LE(peakAfterHalf, peakFirstHalf + GROWTH_BUDGET)
+        << "the heap's peak grew by " << (peakAfterHalf - peakFirstHalf) << " bytes in the second half of the run";
     RecordProperty("content", options.content);
     RecordProperty("frames", static_cast<int>(frames));
     RecordProperty("taps", static_cast<int>(taps));
     RecordProperty("panel_frames", static_cast<int>(panelFrames));
     RecordProperty("longest_block_ms", static_cast<int>(longestBlock * 1000));
-    RecordProperty("heap_at_half", static_cast<int>(atHalf));
-    RecordProperty("heap_growth_second_half", static_cast<int>(peakAfterHalf - std::min(peakAfterHalf, atHalf)));
+    RecordProperty("heap_peak_first_half", static_cast<int>(peakFirstHalf));
+    RecordProperty("heap_growth_second_half", static_cast<int>(peakAfterHalf - std::min(peakAfterHalf, peakFirstHalf)));
   }
   std::filesystem::remove_all(dataDir);
 }
