@@ -20,6 +20,8 @@
 #include "engine/time/routine.h"
 #include "engine/time/time.h"
 #include "engine/time/tween_manager.h"
+#include "engine/ui/sorting_layers.h"
+#include "game/shell/side_menu.h"
 
 namespace app {
 
@@ -74,6 +76,8 @@ bool Runtime::Start(const RuntimeOptions& options, std::string& error) {
     return saved;
   });
   Audio::Open(options.mute || !options.window);
+  // The project's drawing layers, back to front: the side menu draws above the game while shown.
+  SortingLayers::Define({SortingLayers::DEFAULT, SideMenu::SHOWN_LAYER});
   events_ = std::make_unique<EventSystem>();
 
   loop_.SetHooks({
