@@ -64,4 +64,5 @@ void CheckFlags(LintReport& report);
 void CheckItems(LintReport& report);
 void CheckSounds(LintReport& report);
 void CheckAnimations(LintReport& report);
+void CheckTargetSizes(LintReport& report);
 }  // namespace stage_lint

@@ -9,5 +9,6 @@ std::vector<std::string> StageLinter::Check(const std::string& file, const std::
   stage_lint::CheckItems(report);
   stage_lint::CheckSounds(report);
   stage_lint::CheckAnimations(report);
+  stage_lint::CheckTargetSizes(report);
   return std::move(report.problems());
 }

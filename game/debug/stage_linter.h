@@ -10,7 +10,8 @@
 //  - the catalogue holds each item once, starts with None, and every item a component names is in it;
 //  - every sound player a component looks up by name under "SE" (or by tag) exists, and "_SE" exists
 //    where components add players of their own;
-//  - every animation addresses only list entries its object has.
+//  - every animation addresses only list entries its object has;
+//  - every tap target (touch target, pickup, button, trigger) is at least 120 x 120 canvas units.
 // Each message reads "FILE: OBJECT/PATH #Type field "name": what is wrong", like the loader's.
 #pragma once
 

@@ -123,6 +123,10 @@ TEST_F(StageLinterTest, EachBrokenRoomGetsOneMessageNamingTheFault) {
          Object(s, "Canvas/Rooms/1/1/Key")["components"].push_back({{"type", "PickupObj"}, {"itemName", "key"}});
        },
        "Canvas/Rooms/1/1/Key #PickupObj: plays the sound player tagged \"GetItemSound\""},
+      {"tap target too small", [](json& s) { Object(s, "Canvas/Forward")["rect"]["size"] = {160, 100}; },
+       "Canvas/Forward #Button: a tap target of 160 x 100 canvas units; the least a finger can hit is 120 x 120"},
+      {"tap target scaled down", [](json& s) { Object(s, "Canvas/Party")["rect"]["scale"] = {0.5, 0.5}; },
+       "Canvas/Party #TouchManager: a tap target of 100 x 100 canvas units"},
       {"title routine unknown",
        [](json& s) { Component(s, "Canvas/Title", "TitleAnimation")["playAnimName"] = "Dance"; },
        "Canvas/Title #TitleAnimation field \"playAnimName\": no routine named \"Dance\""},
