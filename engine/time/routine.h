@@ -119,6 +119,10 @@ WaitAwaiter NextFrame();
 WaitAwaiter EndOfFrame();
 WaitAwaiter FixedStep();
 // Tested once per frame in the routines pass, starting with the next frame.
+// Trap: g++ 12 destroys a capturing lambda written inside the co_await expression twice
+// (`co_await WaitUntil([this] { ... })` is a use-after-free under ASan). Name the predicate first:
+//   auto ready = [this] { return done; };
+//   co_await WaitUntil(ready);
 WaitAwaiter WaitUntil(std::function<bool()> condition);
 // Tested after rendering, starting with this frame: for conditions that settle during the frame's
 // tween pass (a tween's completion), so the routine sees them in the same frame.
