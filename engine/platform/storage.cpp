@@ -93,7 +93,7 @@ int SyncDirectory(const std::string& dir) {
 std::string Storage::DefaultDataDir() {
   std::string base;
   const char* xdg = std::getenv("XDG_DATA_HOME");
-  // The base directory specification says relative values are to be ignored.
+  // XDG_DATA_HOME must be absolute; a relative value is ignored, as desktop programs do.
   if (xdg && xdg[0] == '/') {
     base = xdg;
   } else {

@@ -91,7 +91,7 @@ TEST_F(StorageTest, RefusesNamesThatLeaveTheDataDirectory) {
   }
 }
 
-TEST_F(StorageTest, DefaultDirectoryFollowsTheBaseDirectorySpecification) {
+TEST_F(StorageTest, DefaultDirectoryFollowsXdgDataHome) {
   Storage::SetDataDir("");
   const std::string suffix = std::string("/") + ESCAPE_MAKER + "/" + ESCAPE_PRODUCT;
   {
