@@ -59,11 +59,7 @@ Vec2 SdlWindowBackend::WindowSize() const {
 }
 
 Vec2 SdlWindowBackend::WindowToCanvas(Vec2 windowPoint) const {
-  Letterbox box = letterbox();
-  Vec2 size = WindowSize();
-  float toPixelsX = size.x > 0 ? box.outputWidth / size.x : 1;
-  float toPixelsY = size.y > 0 ? box.outputHeight / size.y : 1;
-  return box.ScreenToCanvas({windowPoint.x * toPixelsX, windowPoint.y * toPixelsY});
+  return letterbox().WindowToCanvas(windowPoint, WindowSize());
 }
 
 }  // namespace engine
