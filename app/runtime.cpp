@@ -14,8 +14,8 @@
 #include "engine/platform/log.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/storage.h"
-#include "engine/render/sdl_window_backend.h"
-#include "engine/render/software_backend.h"
+#include "engine/render/render_backend.h"
+#include "engine/render/window_backend.h"
 #include "engine/time/routine.h"
 #include "engine/time/time.h"
 #include "engine/time/tween_manager.h"
@@ -59,13 +59,13 @@ bool Runtime::Start(const RuntimeOptions& options, std::string& error) {
     w.width = options.width;
     w.height = options.height;
     w.fullscreen = options.fullscreen;
-    auto backend = SdlWindowBackend::Create(w, error);
+    auto backend = WindowBackend::Create(w, error);
     if (!backend) return false;
     window_ = backend.get();
     backend_ = std::move(backend);
     pump_ = std::make_unique<EventPump>([this] { return WindowMapping{window_->WindowSize(), window_->letterbox()}; });
   } else {
-    auto backend = SoftwareBackend::Create(options.width, options.height, error);
+    auto backend = RenderBackend::CreateSoftware(options.width, options.height, error);
     if (!backend) return false;
     backend_ = std::move(backend);
   }

@@ -17,7 +17,7 @@
 
 namespace engine {
 class RenderBackend;
-class SdlWindowBackend;
+class WindowBackend;
 class Scene;
 }  // namespace engine
 
@@ -87,7 +87,7 @@ class Runtime : private engine::PlatformListener {
 
   RuntimeOptions options_;
   std::unique_ptr<engine::RenderBackend> backend_;
-  engine::SdlWindowBackend* window_ = nullptr;  // the back end when it is a window
+  engine::WindowBackend* window_ = nullptr;  // the back end when it is a window
   std::unique_ptr<engine::EventPump> pump_;
   std::unique_ptr<engine::EventSystem> events_;
   engine::UiRenderer ui_;

@@ -6,6 +6,7 @@
 
 #include <SDL_ttf.h>
 
+#include "engine/render/detail/sdl_handles.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite.h"
 

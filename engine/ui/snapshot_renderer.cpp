@@ -1,6 +1,6 @@
 #include "engine/ui/snapshot_renderer.h"
 
-#include "engine/render/software_backend.h"
+#include "engine/render/detail/software_backend.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/ui_renderer.h"
 
