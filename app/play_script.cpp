@@ -86,12 +86,14 @@ std::optional<std::vector<ScriptCommand>> ParsePlayScript(const std::string& sou
     else if (verb == "tapxy" && n == 2) {
       if (!number(w[1], -MAX_TAP_COORDINATE, MAX_TAP_COORDINATE, false, a) ||
           !number(w[2], -MAX_TAP_COORDINATE, MAX_TAP_COORDINATE, false, b))
-        return fail("tapxy takes two canvas coordinates (finite numbers within +-100000)");
+        return fail("tapxy takes two canvas coordinates (finite numbers within +-" +
+                    std::to_string(int(MAX_TAP_COORDINATE)) + ")");
       cmd.kind = Kind::TapXY;
       cmd.numbers = {a, b};
     } else if (verb == "drag" && n >= 2) cmd.kind = Kind::Drag;
     else if (verb == "wait" && n == 1) {
-      if (!number(w[1], 0, MAX_WAIT_SECONDS, false, a)) return fail("wait takes seconds from 0 to 600");
+      if (!number(w[1], 0, MAX_WAIT_SECONDS, false, a))
+        return fail("wait takes seconds from 0 to " + std::to_string(int(MAX_WAIT_SECONDS)));
       cmd.kind = Kind::Wait;
       cmd.numbers = {a};
     } else if (verb == "idle" && n == 0) cmd.kind = Kind::Idle;
@@ -107,7 +109,8 @@ std::optional<std::vector<ScriptCommand>> ParsePlayScript(const std::string& sou
         cmd.kind = Kind::ExpectFlag;
         cmd.numbers = {a};
       } else if (what == "scene" && n == 2) {
-        if (!number(w[2], 0, std::numeric_limits<int>::max(), true, a)) return fail("expect scene takes a scene number (a whole number from 0)");
+        if (!number(w[2], 0, std::numeric_limits<int>::max(), true, a))
+          return fail("expect scene takes a scene number (a whole number from 0)");
         cmd.kind = Kind::ExpectScene;
         cmd.numbers = {a};
       } else if (what == "view" && n == 2) cmd.kind = Kind::ExpectView;
