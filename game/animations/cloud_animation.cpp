@@ -4,8 +4,8 @@
 #include "engine/platform/log.h"
 #include "engine/time/tween.h"
 #include "game/animations/alpha_tween.h"
-#include "game/animations/sound_players.h"
 #include "game/rooms/room_steps.h"
+#include "game/shared/sound_players.h"
 
 using engine::Ref;
 

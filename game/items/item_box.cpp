@@ -5,9 +5,9 @@
 #include "engine/data/type_registry.h"
 #include "engine/platform/log.h"
 #include "engine/ui/button.h"
-#include "game/animations/sound_players.h"
 #include "game/items/item_dialog.h"
 #include "game/items/item_generator.h"
+#include "game/shared/sound_players.h"
 #include "game/state/game_manager.h"
 #include "game/state/save_manager.h"
 

@@ -14,8 +14,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/single_instance.h"
-#include "game/items/item.h"
 #include "game/items/slot.h"
+#include "game/shared/item.h"
 
 class ItemBox : public engine::Component, public engine::SingleInstance<ItemBox> {
  public:

@@ -9,10 +9,10 @@
 #include "engine/ui/event_system.h"
 #include "game/rooms/display_copy.h"
 #include "game/rooms/door.h"
-#include "game/rooms/get_all_children.h"
 #include "game/rooms/obstruct.h"
 #include "game/rooms/room_steps.h"
 #include "game/rooms/supplements_manager.h"
+#include "game/shared/get_all_children.h"
 
 using engine::GameObject;
 using engine::Log;

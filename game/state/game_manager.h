@@ -16,8 +16,8 @@
 #include "engine/core/single_instance.h"
 #include "engine/platform/device.h"
 #include "engine/time/routine.h"
-#include "game/items/item.h"
-#include "game/state/language.h"
+#include "game/shared/item.h"
+#include "game/shared/language.h"
 
 class GameManager : public engine::Component, public engine::SingleInstance<GameManager> {
  public:
