@@ -40,6 +40,21 @@ void ItemBox::Start() {
     SetItemInSlot(record && generator ? generator->Spawn(record->name) : nullptr);
 }
 
+void ItemBox::GiveDebugItems(const engine::Component& requester, const std::vector<Item::Name>& names) {
+  ItemBox* box = instance.Get();
+  ItemGenerator* generator = ItemGenerator::instance.Get();
+  if (!box || !generator) {
+    engine::Log::Error(requester.TypeName() + " at " + requester.gameObject()->Path() +
+                       ": the debug items need an ItemBox and an ItemGenerator in the scene");
+    return;
+  }
+  for (Item::Name name : names) {
+    std::shared_ptr<Item> item = generator->Spawn(name);
+    if (!item) engine::Log::Error(requester.TypeName() + ": debug item " + Item::NameOf(name) + " is not in the catalogue");
+    box->SetItem(std::move(item));
+  }
+}
+
 void ItemBox::Report(const std::string& problem) const {
   engine::Log::Error("ItemBox " + gameObject()->Path() + ": " + problem);
 }
