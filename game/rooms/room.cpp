@@ -10,8 +10,9 @@
 #include "game/rooms/display_copy.h"
 #include "game/rooms/door.h"
 #include "game/rooms/obstruct.h"
-#include "game/rooms/room_steps.h"
+#include "game/rooms/room_steps.h"  // the passes' steps and the links are installed in game/wiring.cpp
 #include "game/rooms/supplements_manager.h"
+#include "game/shared/sound_players.h"
 #include "game/shared/get_all_children.h"
 
 using engine::GameObject;
@@ -54,8 +55,7 @@ void Room::Awake() {
     SetEnabled(false);
     return;
   }
-  if (GameObject* se = scene()->FindByName("SE"))
-    if (GameObject* player = ChildNamed(se, "room")) changeSound = player->GetComponent<engine::AudioSource>();
+  changeSound = SoundPlayers::Shared(*this, "room");
 
   if (rooms.size() != WALL_COUNT)
     Log::Error("Room " + gameObject()->Path() + ": rooms lists " + std::to_string(rooms.size()) +

@@ -5,7 +5,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/rooms/room.h"
-#include "game/rooms/room_steps.h"
 #include "game/rooms/rotate_supplements.h"
 #include "game/rooms/scenery_flags.h"
 #include "game/rooms/sort_supplements.h"
@@ -16,13 +15,6 @@ using engine::Color;
 using engine::GameObject;
 
 ESCAPE_REGISTER_COMPONENT(SupplementsManager);
-
-ESCAPE_ROOM_STEP(SupplementsManager, [](GameObject& o) {
-  if (auto* scenery = o.GetComponent<SupplementsManager>()) {
-    scenery->Appear();
-    scenery->Disappear();
-  }
-});
 
 namespace {
 
