@@ -88,7 +88,7 @@ void Door::OpenClose() {
   SetTouchable(open);
   SetContentsShown(open);
 
-  if (doorSound) doorSound->Play();
+  SoundPlayers::Play(doorSound);
 
   const GameManager* settings = GameManager::instance.Get();
   if (settings && settings->debugTouch)

@@ -139,7 +139,7 @@ void Room::GoForward(GameObject* activeObj) {
     Log::Error("Room.GoForward: no view given");
     return;
   }
-  if (changeSound) changeSound->Play();
+  SoundPlayers::Play(changeSound);
   activeObj->SetActive(true);
   ShowArrows(false);
   ShowBackArrow(true);
