@@ -12,8 +12,8 @@
 #include "game/rooms/obstruct.h"
 #include "game/rooms/room_steps.h"  // the passes' steps and the links are installed in game/wiring.cpp
 #include "game/rooms/supplements_manager.h"
-#include "game/shared/sound_players.h"
 #include "game/shared/get_all_children.h"
+#include "game/shared/sound_players.h"
 
 using engine::GameObject;
 using engine::Log;
