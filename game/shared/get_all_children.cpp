@@ -1,4 +1,4 @@
-#include "game/rooms/get_all_children.h"
+#include "game/shared/get_all_children.h"
 
 #include "engine/core/game_object.h"
 

@@ -1,4 +1,4 @@
-#include "game/rooms/extension_get_full_path.h"
+#include "game/shared/extension_get_full_path.h"
 
 #include "engine/core/game_object.h"
 

@@ -1,4 +1,4 @@
-#include "game/animations/sound_players.h"
+#include "game/shared/sound_players.h"
 
 #include <set>
 #include <string>
