@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "app/command_line.h"
-#include "game/state/flag.h"
+#include "game/shared/flag.h"
 
 namespace app {
 

@@ -6,7 +6,6 @@
 #include "engine/render/text_renderer.h"
 #include "engine/ui/text.h"
 #include "game/debug/lint_report.h"
-#include "game/shell/shell_label.h"
 
 namespace {
 
@@ -32,13 +31,16 @@ void CheckTextsFit(LintReport& report) {
     // A size fitter makes the rectangle whatever the text needs.
     if (object.GetComponentByTypeName("ContentSizeFitter")) return;
     std::vector<Variant> variants;
-    if (const auto* label = object.GetComponent<ShellLabel>()) {
+    // A ShellLabel (named by type: the shell sits above this layer) replaces the text in five languages.
+    if (engine::Component* label = object.GetComponentByTypeName("ShellLabel")) {
       using engine::TextLanguage;
-      variants = {{"jp", &label->jp, TextLanguage::Japanese},
-                  {"en", &label->en, TextLanguage::English},
-                  {"ko", &label->ko, TextLanguage::Korean},
-                  {"cn", &label->cn, TextLanguage::ChineseSimplified},
-                  {"tw", &label->tw, TextLanguage::ChineseTraditional}};
+      const std::pair<const char*, TextLanguage> languages[] = {{"jp", TextLanguage::Japanese},
+                                                                {"en", TextLanguage::English},
+                                                                {"ko", TextLanguage::Korean},
+                                                                {"cn", TextLanguage::ChineseSimplified},
+                                                                {"tw", TextLanguage::ChineseTraditional}};
+      for (auto [field, language] : languages)
+        if (const std::string* value = LintReport::FieldAs<std::string>(*label, field)) variants.push_back({field, value, language});
     } else {
       variants = {{"", &text->text, engine::TextLanguage::Japanese}};
     }
