@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto cl = app::ParseCommandLine(args, error);
-  if (!cl) {
+  if (!cl || !app::CheckCommandLinePaths(*cl, error)) {
     std::fprintf(stderr, "escape: %s\n", error.c_str());
     return 2;
   }

@@ -99,6 +99,7 @@ bool Runtime::LoadScene(int index) {
     if (outcome.problems.empty()) std::fprintf(stderr, "scene %d could not be loaded\n", index);
     return false;
   }
+  ++sceneLoads_;
   return true;
 }
 
@@ -106,7 +107,10 @@ void Runtime::PerformSceneLoad() {
   if (!SceneManager::HasPendingLoad()) return;
   int index = SceneManager::PendingBuildIndex();
   auto outcome = SceneManager::PerformPendingLoad();
-  if (outcome.scene) return;
+  if (outcome.scene) {
+    ++sceneLoads_;
+    return;
+  }
   // The current scene stays; the problems are the author's to fix, so they are all shown.
   sceneRefused_ = true;
   std::fprintf(stderr, "scene %d was refused:\n", index);

@@ -3,6 +3,7 @@
 // scene. The commands (play, run, shot) drive it.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -70,6 +71,8 @@ class Runtime : private engine::PlatformListener {
   bool window() const { return window_ != nullptr; }
   // True once a requested scene was refused (its problems were printed).
   bool sceneRefused() const { return sceneRefused_; }
+  // Scenes started so far; a change tells that a scene arrived whose first frame has not run yet.
+  uint64_t sceneLoads() const { return sceneLoads_; }
 
  private:
   // The window's events (a headless run has none).
@@ -97,6 +100,7 @@ class Runtime : private engine::PlatformListener {
   bool quit_ = false;
   bool sceneRefused_ = false;
   bool minimized_ = false;
+  uint64_t sceneLoads_ = 0;
 };
 
 }  // namespace app

@@ -93,6 +93,47 @@ TEST(TextRenderer, WrapsToTheRectangleWidth) {
   EXPECT_GT(doubled.y, single.y * 1.4f) << "line spacing scales the distance between lines";
 }
 
+TEST(TextRenderer, AVeryLongTextLaysOutAndDrawsOnlyNearItsRectangle) {
+  // One 64k-character word, wrapped and unwrapped, aligned left, centred and right, and a long
+  // ideographic run: each lays out, and what is rasterised stays near the rectangle.
+  const std::string word(65536, 'm');
+  std::string ideographs;
+  for (int i = 0; i < 20000; ++i) ideographs += "鍵";
+  struct Case {
+    const std::string* text;
+    TextLanguage language;
+    TextAlignment alignment;
+    bool wrap;
+  };
+  const Case cases[] = {
+      {&word, TextLanguage::English, TextAlignment::UpperLeft, true},
+      {&word, TextLanguage::English, TextAlignment::MiddleCenter, false},
+      {&word, TextLanguage::English, TextAlignment::LowerRight, false},
+      {&ideographs, TextLanguage::Japanese, TextAlignment::MiddleCenter, true},
+  };
+  const Rect box{0, 0, 600, 400};
+  const float reach = TextRenderer::OVERFLOW_MARGIN + 100;  // the margin and a glyph or two
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.wrap ? "wrapped " : "unwrapped ") + (c.text == &word ? "word" : "ideographs"));
+    TextRenderer text;
+    TextStyle style = Style(c.alignment, c.language, 40);
+    style.wrap = c.wrap;
+    int lines = text.LineCount(*c.text, style, c.wrap ? box.Width() : 0, 1);
+    EXPECT_EQ(text.RenderedLineCount(), 0u) << "measuring rasterises nothing";
+    if (c.wrap) EXPECT_GT(lines, 1000);
+    else EXPECT_EQ(lines, 1);
+    DrawList list;
+    text.Draw(list, *c.text, style, {}, box, Color::White());
+    ASSERT_GE(list.size(), 1u);
+    EXPECT_LE(list.size(), size_t((box.Height() + 2 * reach) / 40));
+    Rect r = Bounds(list);
+    EXPECT_GE(r.xMin, box.xMin - reach);
+    EXPECT_LE(r.xMax, box.xMax + reach);
+    EXPECT_GE(r.yMin, box.yMin - reach);
+    EXPECT_LE(r.yMax, box.yMax + reach);
+  }
+}
+
 TEST(TextRenderer, RasterisesAtThePixelScaleKeepingCanvasSize) {
   TextRenderer text;
   TextStyle style = Style(TextAlignment::UpperLeft);
