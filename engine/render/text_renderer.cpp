@@ -196,7 +196,7 @@ void TextRenderer::Draw(DrawList& list, std::string_view text, const TextStyle& 
     Rasterise(*layout, line, x0, x1);
     if (!line.sprite) continue;
     float rasterLeft = left + line.rasterLeft * unit;
-    float rasterWidth = line.sprite->surface()->w * unit;
+    float rasterWidth = line.sprite->pixels()->width() * unit;
     list.AddRect(toCanvas, {rasterLeft, lineTop - line.height * unit, rasterLeft + rasterWidth, lineTop}, color,
                  line.sprite);
   }
