@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/platform/event_pump.h"
 #include "engine/render/draw_list.h"
 #include "engine/time/frame_loop.h"
 #include "engine/ui/event_system.h"
@@ -17,7 +18,7 @@
 
 namespace engine {
 class RenderBackend;
-class SdlWindowBackend;
+class WindowBackend;
 class Scene;
 }  // namespace engine
 
@@ -39,10 +40,10 @@ struct PointerEvent {
   engine::Vec2 canvas;
 };
 
-class Runtime {
+class Runtime : private engine::PlatformListener {
  public:
   Runtime();
-  ~Runtime();
+  ~Runtime() override;
 
   // Sets up platform services, the back end and audio. False with `error` (one line) on failure.
   bool Start(const RuntimeOptions& options, std::string& error);
@@ -74,7 +75,14 @@ class Runtime {
   uint64_t sceneLoads() const { return sceneLoads_; }
 
  private:
-  void PollWindowEvents();
+  // The window's events (a headless run has none).
+  void OnPointerDown(engine::Vec2 canvas) override;
+  void OnPointerMove(engine::Vec2 canvas) override;
+  void OnPointerUp(engine::Vec2 canvas) override;
+  void OnKeyDown(engine::Key key) override;
+  void OnKeyUp(engine::Key key) override;
+  void OnQuit() override;
+  void OnMinimized(bool minimized) override;
   void DeliverQueuedPointer();
   void DrawFrame(bool present);
   void PerformSceneLoad();
@@ -82,13 +90,13 @@ class Runtime {
 
   RuntimeOptions options_;
   std::unique_ptr<engine::RenderBackend> backend_;
-  engine::SdlWindowBackend* window_ = nullptr;  // the back end when it is a window
+  engine::WindowBackend* window_ = nullptr;  // the back end when it is a window
+  std::unique_ptr<engine::EventPump> pump_;
   std::unique_ptr<engine::EventSystem> events_;
   engine::UiRenderer ui_;
   engine::DrawList list_;
   engine::FrameLoop loop_;
   std::deque<PointerEvent> pointerQueue_;
-  bool pointerDown_ = false;
   bool quit_ = false;
   bool sceneRefused_ = false;
   bool minimized_ = false;

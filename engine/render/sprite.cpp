@@ -10,7 +10,8 @@
 
 #include "engine/data/assets.h"
 #include "engine/render/svg_size.h"
-#include "engine/render/texture_cache.h"
+#include "engine/render/detail/sdl_handles.h"
+#include "engine/render/detail/texture_cache.h"
 
 namespace engine {
 
@@ -37,10 +38,6 @@ bool ReadWholeFile(const std::string& file, std::string& bytes) {
   if (!in) return false;
   bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return !in.bad();
-}
-
-SurfacePtr ToArgb(const SDL_Surface* surface) {
-  return SurfacePtr(SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(surface), SDL_PIXELFORMAT_ARGB8888, 0));
 }
 
 }  // namespace
@@ -102,24 +99,19 @@ std::shared_ptr<Sprite> Sprite::LoadRaster(const std::string& path, const std::s
   return sprite;
 }
 
-std::shared_ptr<Sprite> Sprite::FromSurface(const SDL_Surface* surface, Vec2 naturalSize, const std::string& name) {
-  if (!surface) return nullptr;
-  return FromSurface(ToArgb(surface), naturalSize, name);
+std::shared_ptr<Sprite> Sprite::FromSurface(SurfacePtr surface, Vec2 naturalSize, const std::string& name) {
+  return FromBitmap(ToBitmap(surface.get()), naturalSize, name);
 }
 
-std::shared_ptr<Sprite> Sprite::FromSurface(SurfacePtr surface, Vec2 naturalSize, const std::string& name) {
-  if (!surface) return nullptr;
-  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-    surface = ToArgb(surface.get());
-    if (!surface) return nullptr;
-  }
+std::shared_ptr<Sprite> Sprite::FromBitmap(Bitmap pixels, Vec2 naturalSize, const std::string& name) {
+  if (pixels.empty()) return nullptr;
   auto sprite = std::make_shared<Sprite>(Token{});
   sprite->path_ = name;
   if (naturalSize.x <= 0 || naturalSize.y <= 0) {
-    naturalSize = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
+    naturalSize = {static_cast<float>(pixels.width()), static_cast<float>(pixels.height())};
   }
   sprite->naturalSize_ = naturalSize;
-  sprite->surface_ = std::move(surface);
+  sprite->pixels_ = std::move(pixels);
   return sprite;
 }
 

@@ -6,6 +6,7 @@
 
 #include <SDL_ttf.h>
 
+#include "engine/render/detail/sdl_handles.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite.h"
 #include "engine/render/utf8.h"
@@ -195,7 +196,7 @@ void TextRenderer::Draw(DrawList& list, std::string_view text, const TextStyle& 
     Rasterise(*layout, line, x0, x1);
     if (!line.sprite) continue;
     float rasterLeft = left + line.rasterLeft * unit;
-    float rasterWidth = line.sprite->surface()->w * unit;
+    float rasterWidth = line.sprite->pixels()->width() * unit;
     list.AddRect(toCanvas, {rasterLeft, lineTop - line.height * unit, rasterLeft + rasterWidth, lineTop}, color,
                  line.sprite);
   }

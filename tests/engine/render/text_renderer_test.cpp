@@ -4,7 +4,7 @@
 
 #include <SDL_ttf.h>
 
-#include "engine/render/software_backend.h"
+#include "engine/render/detail/software_backend.h"
 #include "render_test_support.h"
 
 namespace engine {
@@ -144,7 +144,7 @@ TEST(TextRenderer, RasterisesAtThePixelScaleKeepingCanvasSize) {
   big.SetPixelScale(2);
   text.Draw(big, "Escape", style, {}, {0, 0, 1000, 200}, Color::White());
   ASSERT_EQ(big.size(), 1u);
-  EXPECT_NEAR(big.commands()[0].sprite->surface()->w, atOne.x * 2, 4) << "twice the pixels for a window twice as big";
+  EXPECT_NEAR(big.commands()[0].sprite->pixels()->width(), atOne.x * 2, 4) << "twice the pixels for a window twice as big";
 }
 
 TEST(TextRenderer, SteadyTextRendersNothingNewAndColourChangesAreFree) {
@@ -194,7 +194,7 @@ TEST(TextRenderer, EveryLanguageHasAllItsGlyphsInItsFace) {
 }
 
 // One big character drawn in the face of `language`, captured.
-SurfacePtr Glyph(TextRenderer& text, const char* utf8, TextLanguage language) {
+Bitmap Glyph(TextRenderer& text, const char* utf8, TextLanguage language) {
   std::string error;
   auto backend = SoftwareBackend::Create(540, 960, error);
   DrawList list;
@@ -210,15 +210,15 @@ TEST(TextRenderer, TheLanguagePicksTheFace) {
   const char* NEXT = "\xE6\xAC\xA1";
   const TextLanguage faces[] = {TextLanguage::Japanese, TextLanguage::Korean, TextLanguage::ChineseSimplified,
                                 TextLanguage::ChineseTraditional};
-  SurfacePtr shots[4];
+  Bitmap shots[4];
   for (int i = 0; i < 4; ++i) shots[i] = Glyph(text, NEXT, faces[i]);
   for (int i = 0; i < 4; ++i) {
-    EXPECT_GT(test::InkPixels(shots[i].get(), 0, 0, 540, 960, 0xFF000000), 5000) << i;
-    for (int j = i + 1; j < 4; ++j) EXPECT_GT(test::Compare(shots[i].get(), shots[j].get(), 40).differing, 1000) << i << " vs " << j;
+    EXPECT_GT(test::InkPixels(shots[i], 0, 0, 540, 960, 0xFF000000), 5000) << i;
+    for (int j = i + 1; j < 4; ++j) EXPECT_GT(test::Compare(shots[i], shots[j], 40).differing, 1000) << i << " vs " << j;
   }
-  EXPECT_EQ(test::Compare(shots[0].get(), Glyph(text, NEXT, faces[0]).get(), 0).differing, 0);
+  EXPECT_EQ(test::Compare(shots[0], Glyph(text, NEXT, faces[0]), 0).differing, 0);
   // English shares the Japanese face.
-  EXPECT_EQ(test::Compare(shots[0].get(), Glyph(text, NEXT, TextLanguage::English).get(), 0).differing, 0);
+  EXPECT_EQ(test::Compare(shots[0], Glyph(text, NEXT, TextLanguage::English), 0).differing, 0);
 }
 
 TEST(TextRenderer, AMissingFontIsReportedByPathAndDrawsNothing) {
