@@ -1,6 +1,7 @@
 #include "engine/data/json_reader.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/data/content_path.h"
 
@@ -43,12 +44,56 @@ std::string Printable(std::string text, bool asciiOnly = false) {
   return text;
 }
 
+// Appends the compact text of `value` to out, stopping once out holds more than `limit` bytes. Each
+// level adds a bracket, so the recursion never goes deeper than the limit.
+void AppendBounded(const Json& value, std::string& out, size_t limit) {
+  auto quoted = [&](const std::string& text) {
+    // Cut before quoting: a cut may split a UTF-8 sequence, which the replacing handler mends.
+    out += Json(text.substr(0, limit + 1)).dump(-1, ' ', false, Json::error_handler_t::replace);
+  };
+  if (out.size() > limit) return;
+  if (value.is_object()) {
+    out += '{';
+    bool first = true;
+    for (auto it = value.begin(); it != value.end() && out.size() <= limit; ++it) {
+      if (!first) out += ',';
+      first = false;
+      quoted(it.key());
+      out += ':';
+      AppendBounded(it.value(), out, limit);
+    }
+    out += '}';
+  } else if (value.is_array()) {
+    out += '[';
+    bool first = true;
+    for (auto it = value.begin(); it != value.end() && out.size() <= limit; ++it) {
+      if (!first) out += ',';
+      first = false;
+      AppendBounded(*it, out, limit);
+    }
+    out += ']';
+  } else if (value.is_string()) {
+    quoted(value.get_ref<const std::string&>());
+  } else {
+    out += value.dump();
+  }
+}
+
 }  // namespace
+
+std::string JsonReader::Excerpt(const Json& value, size_t maxChars) {
+  std::string text;
+  AppendBounded(value, text, maxChars);
+  if (text.size() > maxChars) text = text.substr(0, maxChars > 3 ? maxChars - 3 : 0) + "...";
+  return text;
+}
 
 bool JsonReader::Parse(std::string_view text, const std::string& fileName, Json& out,
                        std::vector<std::string>& problems) {
+  const std::string lead = fileName.empty() ? std::string() : fileName + ": ";
   bool tooDeep = false;
-  std::vector<std::vector<std::string>> keys;  // the keys seen in each open object
+  // The keys seen in each open object; hashed, as an object of a hostile file may hold millions.
+  std::vector<std::unordered_set<std::string>> keys;
   std::vector<std::string> duplicates;
   auto check = [&](int depth, Json::parse_event_t event, Json& parsed) {
     if (depth > MAX_DEPTH) {
@@ -62,13 +107,8 @@ bool JsonReader::Parse(std::string_view text, const std::string& fileName, Json&
         break;
       case Json::parse_event_t::key:
         if (!keys.empty() && parsed.is_string()) {
-          auto& seen = keys.back();
           const std::string& key = parsed.get_ref<const std::string&>();
-          if (std::find(seen.begin(), seen.end(), key) != seen.end()) {
-            if (duplicates.size() < 10) duplicates.push_back(key);
-          } else {
-            seen.push_back(key);
-          }
+          if (!keys.back().insert(key).second && duplicates.size() < 10) duplicates.push_back(key);
         }
         break;
       default: break;
@@ -78,19 +118,19 @@ bool JsonReader::Parse(std::string_view text, const std::string& fileName, Json&
   try {
     out = Json::parse(text.begin(), text.end(), check, /*allow_exceptions=*/true, /*ignore_comments=*/false);
   } catch (const Json::parse_error& e) {
-    problems.push_back(fileName + ": " + Where(text, e.byte) + ": invalid JSON: " + Printable(Reason(e.what()), true));
+    problems.push_back(lead + Where(text, e.byte) + ": invalid JSON: " + Printable(Reason(e.what()), true));
     return false;
   } catch (const Json::exception& e) {
-    problems.push_back(fileName + ": invalid JSON: " + Printable(Reason(e.what()), true));
+    problems.push_back(lead + "invalid JSON: " + Printable(Reason(e.what()), true));
     return false;
   }
   bool ok = true;
   if (tooDeep) {
-    problems.push_back(fileName + ": nested deeper than " + std::to_string(MAX_DEPTH) + " levels");
+    problems.push_back(lead + "nested deeper than " + std::to_string(MAX_DEPTH) + " levels");
     ok = false;
   }
   for (auto& key : duplicates) {
-    problems.push_back(fileName + ": key \"" + Printable(key) + "\" appears twice in one object");
+    problems.push_back(lead + "key \"" + Printable(key) + "\" appears twice in one object");
     ok = false;
   }
   if (!ok) out = nullptr;

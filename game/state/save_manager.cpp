@@ -15,15 +15,14 @@ ESCAPE_REGISTER_COMPONENT(SaveManager);
 
 namespace {
 
-// A value saved under `key` that cannot be read as its record: the store keeps its text (so the
-// file is not rewritten without it until the next save), a copy of the file is kept aside, and the
-// caller goes on with its default.
+// A value saved under `key` that cannot be read as its record: the file is kept aside (its bytes are
+// the evidence), the store goes on without the value, and the caller with its default.
 template <class T>
 T ReadSaved(const char* key, const T& fallback) {
   try {
     return SaveData::GetClass(key, fallback);
   } catch (const RecordJsonError& e) {
-    SaveData::Savedatabase().KeepCopyAside(e.what());
+    SaveData::Savedatabase().DropUnreadable(key, e.what());
     return fallback;
   }
 }
@@ -116,7 +115,7 @@ std::vector<std::shared_ptr<Item>> SaveManager::LoadItemData() {
   try {
     return SaveData::GetList(ITEM_DATA_KEY, std::vector<std::shared_ptr<Item>>{});
   } catch (const RecordJsonError& e) {
-    SaveData::Savedatabase().KeepCopyAside(e.what());
+    SaveData::Savedatabase().DropUnreadable(ITEM_DATA_KEY, e.what());
     return {};
   }
 }
