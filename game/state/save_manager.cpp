@@ -113,7 +113,12 @@ void SaveManager::SaveItemData(const std::vector<std::shared_ptr<Item>>& list) {
 
 std::vector<std::shared_ptr<Item>> SaveManager::LoadItemData() {
   try {
-    return SaveData::GetList(ITEM_DATA_KEY, std::vector<std::shared_ptr<Item>>{});
+    auto items = SaveData::GetList(ITEM_DATA_KEY, std::vector<std::shared_ptr<Item>>{});
+    if (items.size() <= MAX_SAVED_ITEMS) return items;
+    SaveData::Savedatabase().DropUnreadable(
+        ITEM_DATA_KEY, "saved value \"" + std::string(ITEM_DATA_KEY) + "\" holds " + std::to_string(items.size()) +
+                           " items, more than the " + std::to_string(MAX_SAVED_ITEMS) + " a box can hold");
+    return {};
   } catch (const RecordJsonError& e) {
     SaveData::Savedatabase().DropUnreadable(ITEM_DATA_KEY, e.what());
     return {};
