@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/process_state.h"
 #include "engine/core/scene.h"
 #include "engine/data/type_registry.h"
 #include "engine/platform/log.h"
@@ -17,6 +18,7 @@
 ESCAPE_REGISTER_COMPONENT(SaveFailureNotice);
 
 static const bool showsTheFirstFailure = (SaveData::SetFailureListener(&SaveFailureNotice::Show), true);
+static const bool forgetsWithTheProcess = engine::ProcessState::OnReset(&SaveFailureNotice::Forget);
 
 const char* SaveFailureNotice::Message(Language::Name language) {
   switch (language) {
@@ -28,7 +30,20 @@ const char* SaveFailureNotice::Message(Language::Name language) {
   }
 }
 
-void SaveFailureNotice::Show() {
+void SaveFailureNotice::Show() { Create(0); }
+
+void SaveFailureNotice::ContinueInNewScene() {
+  if (carriedAge_ < 0) return;
+  const float age = carriedAge_;
+  carriedAge_ = -1;
+  Create(age);
+}
+
+void SaveFailureNotice::OnDestroy() {
+  if (age < SHOW_SECONDS + FADE_SECONDS) carriedAge_ = age;
+}
+
+void SaveFailureNotice::Create(float age) {
   engine::Scene* scene = engine::Scene::Active();
   if (!scene) return;
   // The game scene follows its language setting; the title and clear scenes follow the device.
@@ -46,6 +61,8 @@ void SaveFailureNotice::Show() {
   group->interactable = false;
   auto* notice = root->AddComponent<SaveFailureNotice>();
   notice->group_ = group;
+  notice->age = age;
+  group->alpha = std::clamp(1 - (age - SHOW_SECONDS) / FADE_SECONDS, 0.0f, 1.0f);
 
   engine::GameObject* band = scene->CreateObject("Band", root);
   band->transform.anchorMin = band->transform.anchorMax = {0.5f, 1};
@@ -65,7 +82,7 @@ void SaveFailureNotice::Show() {
   text->fontSize = 50;
   text->alignment = engine::TextAlignment::MiddleCenter;
   text->raycastTarget = false;
-  engine::Log::Info(std::string("SaveFailureNotice: ") + text->text);
+  if (age == 0) engine::Log::Info(std::string("SaveFailureNotice: ") + text->text);
 }
 
 void SaveFailureNotice::Update() {
