@@ -12,8 +12,8 @@
 #include "engine/data/content_path.h"
 #include "engine/data/json_reader.h"
 #include "engine/data/scene_loader.h"
-#include "game/debug/stage_linter.h"
 #include "engine/platform/file_read.h"
+#include "game/debug/stage_linter.h"
 
 namespace app {
 
