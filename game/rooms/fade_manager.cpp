@@ -8,7 +8,6 @@
 #include "engine/time/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "game/shell/save_failure_notice.h"
 
 ESCAPE_REGISTER_COMPONENT(FadeManager);
 
@@ -37,8 +36,7 @@ void FadeManager::Init() {
 
 void FadeManager::FadeIn(float time) {
   if (!fadeImage) Init();
-  // Every scene starts with a fade-in: the moment a notice the last scene ended resumes.
-  SaveFailureNotice::ContinueInNewScene();
+  if (sceneStartListener) sceneStartListener();
   SetCoverAlpha(1);
   if (alpha <= 0) {
     // Nothing to fade from (the first start of the process): no white frame before the first step,

@@ -11,6 +11,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/rooms/fade_manager.h"
 #include "game/shell/shell_label.h"
 #include "game/state/game_manager.h"
 #include "game/state/save_data.h"
@@ -18,6 +19,8 @@
 ESCAPE_REGISTER_COMPONENT(SaveFailureNotice);
 
 static const bool showsTheFirstFailure = (SaveData::SetFailureListener(&SaveFailureNotice::Show), true);
+static const bool resumesInEachScene =
+    (FadeManager::sceneStartListener = &SaveFailureNotice::ContinueInNewScene, true);
 static const bool forgetsWithTheProcess = engine::ProcessState::OnReset(&SaveFailureNotice::Forget);
 
 const char* SaveFailureNotice::Message(Language::Name language) {

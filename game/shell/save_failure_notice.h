@@ -8,7 +8,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "game/state/language.h"
+#include "game/shared/language.h"
 
 namespace engine {
 class CanvasGroup;

@@ -8,7 +8,7 @@
 #include "engine/time/tween.h"
 #include "engine/ui/button.h"
 #include "game/rooms/fade_manager.h"
-#include "game/rooms/get_all_children.h"
+#include "game/shared/get_all_children.h"
 #include "game/shell/store_page.h"
 #include "game/state/save_data.h"
 

@@ -6,7 +6,7 @@
 #include "engine/data/type_registry.h"
 #include "engine/platform/log.h"
 #include "engine/platform/prefs.h"
-#include "game/rooms/get_all_children.h"
+#include "game/shared/get_all_children.h"
 #include "game/state/flag_observers.h"
 #include "game/state/game_manager.h"
 #include "game/state/save_data.h"

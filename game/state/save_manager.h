@@ -13,8 +13,8 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/single_instance.h"
-#include "game/items/item.h"
-#include "game/state/flag.h"
+#include "game/shared/flag.h"
+#include "game/shared/item.h"
 
 class SaveManager : public engine::Component, public engine::SingleInstance<SaveManager> {
  public:
