@@ -6,8 +6,10 @@
 
 #include "app/command_line.h"
 #include "app/commands.h"
+#include "engine/platform/platform_start.h"
 
 int main(int argc, char** argv) {
+  engine::PlatformStart::Init();
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto cl = app::ParseCommandLine(args, error);

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <unordered_map>
 
 #include <SDL_image.h>
 
 #include "engine/data/assets.h"
+#include "engine/platform/file_read.h"
 #include "engine/render/svg_size.h"
 #include "engine/render/detail/sdl_handles.h"
 #include "engine/render/detail/texture_cache.h"
@@ -33,11 +32,10 @@ bool EndsWith(const std::string& s, const char* suffix) {
   return std::equal(s.end() - n, s.end(), suffix, [](char a, char b) { return std::tolower(a) == b; });
 }
 
-bool ReadWholeFile(const std::string& file, std::string& bytes) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+// "cannot read sprite 'FILE': REASON", or empty when read.
+std::string ReadSpriteFile(const std::string& file, std::string& bytes) {
+  FileRead::Result read = FileRead::Whole(file, FileRead::CONTENT_MAX_BYTES, bytes);
+  return read ? std::string() : "cannot read sprite '" + file + "': " + read.reason;
 }
 
 }  // namespace
@@ -63,8 +61,8 @@ void Sprite::ClearAssetCache() { LoadedAssets().clear(); }
 std::shared_ptr<Sprite> Sprite::LoadSvg(const std::string& path, const std::string& file, std::string& error) {
   auto sprite = std::make_shared<Sprite>(Token{});
   sprite->path_ = path;
-  if (!ReadWholeFile(file, sprite->svgSource_)) {
-    error = "cannot read sprite '" + file + "': file missing or unreadable";
+  if (std::string why = ReadSpriteFile(file, sprite->svgSource_); !why.empty()) {
+    error = why;
     return nullptr;
   }
   if (sprite->svgSource_.empty() || sprite->svgSource_.find("<svg") == std::string::npos) {
@@ -89,7 +87,12 @@ std::shared_ptr<Sprite> Sprite::LoadSvg(const std::string& path, const std::stri
 }
 
 std::shared_ptr<Sprite> Sprite::LoadRaster(const std::string& path, const std::string& file, std::string& error) {
-  SurfacePtr loaded(IMG_Load(file.c_str()));
+  std::string bytes;
+  if (std::string why = ReadSpriteFile(file, bytes); !why.empty()) {
+    error = why;
+    return nullptr;
+  }
+  SurfacePtr loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
   if (!loaded) {
     error = "cannot load sprite '" + file + "': " + IMG_GetError();
     return nullptr;
