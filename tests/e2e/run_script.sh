@@ -18,14 +18,13 @@ if [ -n "$debug" ]; then
   read -r maxflag items <<<"$debug"
   from=$(cd "${content:-content}" && pwd)
   content="$out/content"
-  mkdir -p "$content/scenes"
-  for part in "$from"/*; do [ "$(basename "$part")" = scenes ] || ln -s "$part" "$content/"; done
-  stage=$(ls "$from"/scenes/1_*.json)
-  for scene in "$from"/scenes/*.json; do [ "$scene" = "$stage" ] || ln -s "$scene" "$content/scenes/"; done
+  # A copy, not links: content paths must not lead outside the content folder.
+  cp -r "$from" "$content"
+  stage=$(ls "$content"/scenes/1_*.json)
   list=$(printf '"%s", ' $items)
   sed "s/\"type\": \"GameManager\"/&, \"debug\": true, \"maxEnableFlagID\": $maxflag, \"items\": [${list%, }]/" \
-    "$stage" >"$content/scenes/$(basename "$stage")"
-  grep -q '"debug": true' "$content/scenes/$(basename "$stage")" || { echo "$script: the stage has no GameManager to switch"; exit 1; }
+    "$from/scenes/$(basename "$stage")" >"$stage"
+  grep -q '"debug": true' "$stage" || { echo "$script: the stage has no GameManager to switch"; exit 1; }
 fi
 args=(run --script "$script" --shots "$out/shots" --data-dir "$out/data" --mute)
 [ -n "$content" ] && args+=(--content "$content")
