@@ -75,7 +75,6 @@ class Runtime {
   void DeliverQueuedPointer();
   void DrawFrame(bool present);
   void PerformSceneLoad();
-  static void ResetProcessState();
 
   RuntimeOptions options_;
   std::unique_ptr<engine::RenderBackend> backend_;

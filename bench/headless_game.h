@@ -12,7 +12,6 @@
 #include "engine/audio/audio.h"
 #include "engine/core/process_state.h"
 #include "engine/core/scene.h"
-#include "engine/core/single_instance.h"
 #include "engine/data/assets.h"
 #include "engine/data/scene_catalog.h"
 #include "engine/data/scene_manager.h"
@@ -40,11 +39,7 @@ class HeadlessGame {
     engine::Audio::Open(true);
   }
   ~HeadlessGame() {
-    engine::SceneManager::UnloadAll();
-    engine::RoutineScheduler::Main().Clear();
-    engine::TweenManager::Main().KillAll();
-    engine::SingleInstanceRegistry::ResetAll();
-    engine::ProcessState::ResetAll();
+    engine::ResetProcess();
     engine::Audio::Close();
     engine::Storage::SetDataDir("");
     std::error_code ec;

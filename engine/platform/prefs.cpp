@@ -4,6 +4,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/process_state.h"
 #include "engine/platform/log.h"
 #include "engine/platform/storage.h"
 
@@ -140,6 +141,9 @@ bool Prefs::Save() {
   EnsureLoaded(s);
   return WriteFile(s);
 }
+
+// Read again from disk on the next use.
+static const bool resetsWithTheProcess = ProcessState::OnReset(&Prefs::Reload);
 
 void Prefs::Reload() {
   State& s = TheState();

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/process_state.h"
 #include "engine/core/scene.h"
 #include "engine/data/assets.h"
 #include "engine/data/resources.h"
@@ -55,7 +56,7 @@ class CorruptInputTest : public ::testing::Test {
     std::sort(files.begin(), files.end());
   }
   void TearDown() override {
-    reliability::ForgetProcessState();
+    engine::ResetProcess();
     engine::Storage::SetDataDir("");
     engine::Assets::SetContentRoot(std::string(ESCAPE_SOURCE_DIR) + "/content");
     if (!root.empty()) fs::remove_all(root);
@@ -112,7 +113,7 @@ TEST_F(CorruptInputTest, EveryCorpusFileAsASceneOfTheCatalog) {
       EXPECT_FALSE(outcome.problems.empty()) << file.filename() << ": refused without a word";
       EXPECT_EQ(MessageNotNaming(outcome.problems, name), "") << file.filename();
     }
-    reliability::ForgetProcessState();
+    engine::ResetProcess();
   }
   RecordProperty("accepted", accepted);
 }
@@ -133,7 +134,7 @@ TEST_F(CorruptInputTest, EveryCorpusFileAsAPrefabPlacedByASceneAndAsAResource) {
       for (auto& p : outcome.problems) named |= p.find("Corrupt.json") != std::string::npos;
       EXPECT_TRUE(named) << file.filename() << ": " << outcome.problems.front();
     }
-    reliability::ForgetProcessState();
+    engine::ResetProcess();
 
     std::vector<std::string> problems;
     engine::Scene scene("Resources");
@@ -146,7 +147,7 @@ TEST_F(CorruptInputTest, EveryCorpusFileAsAPrefabPlacedByASceneAndAsAResource) {
       EXPECT_FALSE(problems.empty()) << file.filename();
       EXPECT_EQ(MessageNotNaming(problems, "Corrupt.json"), "") << file.filename();
     }
-    reliability::ForgetProcessState();
+    engine::ResetProcess();
   }
 }
 

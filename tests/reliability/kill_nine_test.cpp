@@ -13,6 +13,7 @@
 
 #include <random>
 
+#include "engine/core/process_state.h"
 #include "engine/core/scene.h"
 #include "game/state/save_manager.h"
 #include "tests/game/state/state_fixture.h"
@@ -38,7 +39,7 @@ std::vector<std::shared_ptr<Item>> Items(size_t count) {
 
 // The child: continues after the step on disk and reports each step once its write has returned.
 [[noreturn]] void PlayOn(int reportFd) {
-  reliability::ForgetProcessState();
+  engine::ResetProcess();
   engine::Scene scene;
   auto* save = scene.CreateObject("SaveManager")->AddComponent<SaveManager>();
   save->Load();
