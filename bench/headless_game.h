@@ -1,4 +1,4 @@
-// The stage benchmarks' set-up: the stage content (bench/stage_content.h), a data directory of its
+// The stage benchmarks' set-up: the stage content (tests/support/stage_content.h), a data directory of its
 // own, silent audio, and the frame loop stepped on the fixed clock, optionally building the draw list
 // as the headless program does.
 #pragma once
@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "bench/stage_content.h"
+#include "stage_content.h"
 #include "engine/audio/audio.h"
 #include "engine/core/process_state.h"
 #include "engine/core/scene.h"

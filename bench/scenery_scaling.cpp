@@ -6,7 +6,7 @@
 
 #include <chrono>
 
-#include "bench/allocation_counter.h"
+#include "allocation_counter.h"
 #include "engine/core/scene.h"
 #include "engine/core/process_state.h"
 #include "engine/platform/storage.h"
@@ -39,14 +39,14 @@ void BM_SceneryUpdate(benchmark::State& state) {
     scene.Update();  // Start runs, buffers reach their steady size
     scene.FlushDestroyed();
 
-    long before = allocations.load();
+    const size_t before = engine::test::AllocationCount();
     auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
       scene.Update();
       scene.FlushDestroyed();
     }
     std::chrono::duration<double, std::nano> spent = std::chrono::steady_clock::now() - start;
-    state.counters["allocs_per_frame"] = double(allocations.load() - before) / double(state.iterations());
+    state.counters["allocs_per_frame"] = double(engine::test::AllocationCount() - before) / double(state.iterations());
     state.counters["ns_per_object"] = spent.count() / double(state.iterations()) / double(count);
   }
   engine::ResetProcess();

@@ -15,7 +15,7 @@
 #include "engine/data/resources.h"
 #include "engine/data/scene_manager.h"
 #include "engine/platform/storage.h"
-#include "tests/reliability/input_checks.h"
+#include "input_checks.h"
 
 namespace {
 
