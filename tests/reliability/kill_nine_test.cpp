@@ -109,7 +109,9 @@ TEST_F(KillNineTest, EveryKillLeavesTheStoreOfTheLastStepOrTheOneInFlight) {
     const long onDisk = SaveData::GetInt("Step", 0);
     ASSERT_TRUE(onDisk == done || onDisk == done + 1)
         << "kill " << run << ": the child finished step " << done << ", the disk holds step " << onDisk;
-    if (onDisk > 0) ASSERT_EQ(StoreDiffersFromStep(onDisk), "") << "kill " << run;
+    if (onDisk > 0) {
+      ASSERT_EQ(StoreDiffersFromStep(onDisk), "") << "kill " << run;
+    }
     ASSERT_TRUE(FilesContaining(SaveData::BROKEN_SUFFIX).empty()) << "kill " << run << ": the file could not be loaded";
     inFlightKept += onDisk == done + 1;
     for (long s = reported + 1; s <= onDisk; ++s) wipes += FlagOfStep(s) == 1 && s > 1;
