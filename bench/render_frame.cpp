@@ -8,7 +8,7 @@
 #include "allocation_counter.h"
 #include "engine/data/assets.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/software_backend.h"
+#include "engine/render/detail/software_backend.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text_renderer.h"
 

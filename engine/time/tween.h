@@ -1,5 +1,5 @@
 // Tweens and sequences: values driven over time by the tween pass of the frame, with the semantics of
-// the usual game tween libraries (written down step by step in the engine's tween notes).
+// the usual game tween libraries (written down step by step in docs/tweens.md).
 //
 //   Tween::To([&] { return group->alpha; }, [&](float a) { group->alpha = a; }, 1.0f, 0.7f)
 //       .SetEase(Ease::InOutQuad).SetTarget(group->handle());

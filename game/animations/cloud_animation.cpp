@@ -4,17 +4,11 @@
 #include "engine/platform/log.h"
 #include "engine/time/tween.h"
 #include "game/animations/alpha_tween.h"
-#include "game/animations/sound_players.h"
-#include "game/rooms/room_steps.h"
+#include "game/shared/sound_players.h"
 
 using engine::Ref;
 
 ESCAPE_REGISTER_COMPONENT(CloudAnimation);
-
-// The room's scenery refresh leaves every cloud transparent.
-ESCAPE_ROOM_STEP(CloudAnimation, [](engine::GameObject& o) {
-  if (auto* cloud = o.GetComponent<CloudAnimation>(); cloud && cloud->cloudImage) cloud->cloudImage->alpha = 0;
-});
 
 void CloudAnimation::Start() { cloudSound = SoundPlayers::Shared(*this, "cloud"); }
 

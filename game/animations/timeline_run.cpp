@@ -10,8 +10,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "game/animations/alpha_tween.h"
-#include "game/animations/sound_players.h"
 #include "game/animations/touch_animation.h"
+#include "game/shared/sound_players.h"
 
 using engine::Color;
 using engine::Sequence;

@@ -3,9 +3,9 @@
 #include "engine/core/scene.h"
 #include "engine/data/type_registry.h"
 #include "engine/platform/log.h"
-#include "game/animations/sound_players.h"
 #include "game/animations/timeline_run.h"
 #include "game/rooms/supplements_manager.h"
+#include "game/shared/sound_players.h"
 
 using engine::GameObject;
 

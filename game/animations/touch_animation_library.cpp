@@ -10,9 +10,9 @@
 #include "game/animations/alpha_tween.h"
 #include "game/animations/timeline_run.h"
 #include "game/animations/touch_animation.h"
-#include "game/rooms/get_all_children.h"
 #include "game/rooms/room.h"
 #include "game/rooms/supplements_manager.h"
+#include "game/shared/get_all_children.h"
 #include "game/state/save_manager.h"
 
 using namespace timeline;

@@ -5,8 +5,8 @@
 
 #include "engine/data/enum_names.h"
 #include "game/debug/lint_report.h"
-#include "game/items/item.h"
-#include "game/state/flag.h"
+#include "game/shared/flag.h"
+#include "game/shared/item.h"
 
 namespace {
 

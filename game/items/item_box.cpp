@@ -5,9 +5,9 @@
 #include "engine/data/type_registry.h"
 #include "engine/platform/log.h"
 #include "engine/ui/button.h"
-#include "game/animations/sound_players.h"
 #include "game/items/item_dialog.h"
 #include "game/items/item_generator.h"
+#include "game/shared/sound_players.h"
 #include "game/state/game_manager.h"
 #include "game/state/save_manager.h"
 
@@ -38,6 +38,21 @@ void ItemBox::Start() {
   if (!generator && !HasItemList.empty()) Report("no ItemGenerator in the scene; saved items cannot be shown");
   for (const auto& record : HasItemList)
     SetItemInSlot(record && generator ? generator->Spawn(record->name) : nullptr);
+}
+
+void ItemBox::GiveDebugItems(const engine::Component& requester, const std::vector<Item::Name>& names) {
+  ItemBox* box = instance.Get();
+  ItemGenerator* generator = ItemGenerator::instance.Get();
+  if (!box || !generator) {
+    engine::Log::Error(requester.TypeName() + " at " + requester.gameObject()->Path() +
+                       ": the debug items need an ItemBox and an ItemGenerator in the scene");
+    return;
+  }
+  for (Item::Name name : names) {
+    std::shared_ptr<Item> item = generator->Spawn(name);
+    if (!item) engine::Log::Error(requester.TypeName() + ": debug item " + Item::NameOf(name) + " is not in the catalogue");
+    box->SetItem(std::move(item));
+  }
 }
 
 void ItemBox::Report(const std::string& problem) const {

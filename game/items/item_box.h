@@ -14,8 +14,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/single_instance.h"
-#include "game/items/item.h"
 #include "game/items/slot.h"
+#include "game/shared/item.h"
 
 class ItemBox : public engine::Component, public engine::SingleInstance<ItemBox> {
  public:
@@ -42,6 +42,10 @@ class ItemBox : public engine::Component, public engine::SingleInstance<ItemBox>
   // The tap on a slot: select; a second tap opens the close-up; further taps keep the selection.
   void OnSelectSlot(int position);
   int GetItemListIndex(const std::shared_ptr<Item>& checkItem) const;
+  // The debug start's items, given in order through the scene's box and catalogue; `requester`
+  // (the game's settings) is named when the scene has neither. A name the catalogue lacks is
+  // logged and still takes an entry, without an item.
+  static void GiveDebugItems(const engine::Component& requester, const std::vector<Item::Name>& names);
 
   // The slot of the newest item (null when the box is empty).
   Slot* LastSlot() const { return slots.empty() ? nullptr : slots.back().Get(); }

@@ -10,7 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/single_instance.h"
-#include "game/items/item.h"
+#include "game/shared/item.h"
 
 class ItemDialog : public engine::Component, public engine::SingleInstance<ItemDialog> {
  public:

@@ -7,8 +7,8 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/single_instance.h"
-#include "game/items/item.h"
 #include "game/items/item_list_entity.h"
+#include "game/shared/item.h"
 
 class ItemGenerator : public engine::Component, public engine::SingleInstance<ItemGenerator> {
  public:

@@ -6,7 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/single_instance.h"
-#include "game/items/item.h"
+#include "game/shared/item.h"
 
 class ItemListEntity : public engine::Component, public engine::SingleInstance<ItemListEntity> {
  public:

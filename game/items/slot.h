@@ -8,7 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
-#include "game/items/item.h"
+#include "game/shared/item.h"
 
 class Slot : public engine::Component {
  public:

@@ -5,6 +5,7 @@
 #include "engine/data/type_registry.h"
 #include "engine/ui/event_system.h"
 #include "game/rooms/door.h"
+#include "game/shared/sound_players.h"
 
 using engine::EventSystem;
 using engine::GameObject;
@@ -23,7 +24,7 @@ void CloseSwitches::Close() {
     Door* door = ref.Get();
     if (!door || !door->open) continue;
     door->Close();
-    if (door->doorSound) door->doorSound->Play();
+    SoundPlayers::Play(door->doorSound);
     return;
   }
   PassTapThrough();

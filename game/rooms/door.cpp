@@ -8,6 +8,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "game/rooms/room_steps.h"
+#include "game/shared/sound_players.h"
 #include "game/state/game_manager.h"
 
 using engine::Color;
@@ -15,10 +16,6 @@ using engine::GameObject;
 using engine::Log;
 
 ESCAPE_REGISTER_COMPONENT(Door);
-
-ESCAPE_ROOM_STEP(Door, [](GameObject& o) {
-  if (auto* door = o.GetComponent<Door>(); door && door->doorImage) door->ReadyDoor();
-});
 
 namespace {
 
@@ -36,15 +33,7 @@ void Door::ReadySE() {
   // Copies for the hint dialog and the clue camera show the door; they must not make sounds.
   GameObject* parent = gameObject()->parent();
   if (parent && parent->name.find("Clone") != std::string::npos) return;
-  GameObject* players = scene() ? scene()->FindByName("_SE") : nullptr;
-  if (!players) {
-    Report("the scene has no object _SE for its sound player");
-    return;
-  }
-  auto player = std::make_unique<engine::AudioSource>();
-  player->clip = se;
-  player->playOnAwake = false;
-  doorSound = static_cast<engine::AudioSource*>(players->Attach(std::move(player)));
+  doorSound = SoundPlayers::AddRuntime(*this, se);
 }
 
 void Door::ReadyDoor() {
@@ -99,7 +88,7 @@ void Door::OpenClose() {
   SetTouchable(open);
   SetContentsShown(open);
 
-  if (doorSound) doorSound->Play();
+  SoundPlayers::Play(doorSound);
 
   const GameManager* settings = GameManager::instance.Get();
   if (settings && settings->debugTouch)

@@ -8,7 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
-#include "game/items/sprite_array.h"
+#include "game/shared/sprite_array.h"
 
 class PictureMirror : public engine::Component {
  public:

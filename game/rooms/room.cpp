@@ -9,10 +9,11 @@
 #include "engine/ui/event_system.h"
 #include "game/rooms/display_copy.h"
 #include "game/rooms/door.h"
-#include "game/rooms/get_all_children.h"
 #include "game/rooms/obstruct.h"
-#include "game/rooms/room_steps.h"
+#include "game/rooms/room_steps.h"  // the passes' steps and the links are installed in game/wiring.cpp
 #include "game/rooms/supplements_manager.h"
+#include "game/shared/get_all_children.h"
+#include "game/shared/sound_players.h"
 
 using engine::GameObject;
 using engine::Log;
@@ -54,8 +55,7 @@ void Room::Awake() {
     SetEnabled(false);
     return;
   }
-  if (GameObject* se = scene()->FindByName("SE"))
-    if (GameObject* player = ChildNamed(se, "room")) changeSound = player->GetComponent<engine::AudioSource>();
+  changeSound = SoundPlayers::Shared(*this, "room");
 
   if (rooms.size() != WALL_COUNT)
     Log::Error("Room " + gameObject()->Path() + ": rooms lists " + std::to_string(rooms.size()) +
@@ -139,7 +139,7 @@ void Room::GoForward(GameObject* activeObj) {
     Log::Error("Room.GoForward: no view given");
     return;
   }
-  if (changeSound) changeSound->Play();
+  SoundPlayers::Play(changeSound);
   activeObj->SetActive(true);
   ShowArrows(false);
   ShowBackArrow(true);

@@ -1,10 +1,7 @@
 // The start-up passes of the room and the calls it makes into later subsystems (puzzles, lifts,
 // cloud animations, hint hands, touch targets, the debug panel). Those sit above rooms in the
-// layering, so each of them fills in its own slot from its own .cpp file:
-//
-//   ESCAPE_ROOM_STEP(Order, [](engine::GameObject& o) {
-//     if (auto* order = o.GetComponent<Order>()) { order->Ready(); order->ReadyInputAnim(); }
-//   });
+// layering (game/README.md), so rooms only declares the slots; game/wiring.cpp fills every one of
+// them, in one list, and is the place to look for what a slot runs.
 //
 // The passes and the order of the slots inside them are fixed here, so a component that arrives
 // later runs exactly where the room's start-up expects it; an empty slot is skipped, which is how a
@@ -71,9 +68,3 @@ class RoomSteps {
   };
   static Links& links();
 };
-
-#define ESCAPE_ROOM_STEP_CONCAT_INNER(a, b) a##b
-#define ESCAPE_ROOM_STEP_CONCAT(a, b) ESCAPE_ROOM_STEP_CONCAT_INNER(a, b)
-#define ESCAPE_ROOM_STEP(slot, ...)                                              \
-  static const bool ESCAPE_ROOM_STEP_CONCAT(escapeRoomStep_, __LINE__) =            \
-      (::RoomSteps::Set(::RoomSteps::Slot::slot, __VA_ARGS__), true)

@@ -7,13 +7,8 @@
 #include "engine/core/game_object.h"
 #include "engine/data/type_registry.h"
 #include "game/rooms/puzzle_state.h"
-#include "game/rooms/room_steps.h"
 
 ESCAPE_REGISTER_COMPONENT(RotateSupplements);
-
-ESCAPE_ROOM_STEP(RotateSupplements, [](engine::GameObject& o) {
-  if (auto* mirror = o.GetComponent<RotateSupplements>()) mirror->ChangeDegree();
-});
 
 namespace {
 

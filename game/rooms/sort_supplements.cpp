@@ -2,13 +2,8 @@
 
 #include "engine/data/type_registry.h"
 #include "game/rooms/puzzle_state.h"
-#include "game/rooms/room_steps.h"
 
 ESCAPE_REGISTER_COMPONENT(SortSupplements);
-
-ESCAPE_ROOM_STEP(SortSupplements, [](engine::GameObject& o) {
-  if (auto* mirror = o.GetComponent<SortSupplements>()) mirror->ChangeSprites();
-});
 
 void SortSupplements::ChangeSprites() {
   const auto* nows = PuzzleState::Field<std::vector<int>>(sort.Get(), "nows");

@@ -4,25 +4,17 @@
 #include "engine/platform/log.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/rooms/get_all_children.h"
 #include "game/rooms/room.h"
-#include "game/rooms/room_steps.h"
 #include "game/rooms/rotate_supplements.h"
 #include "game/rooms/scenery_flags.h"
 #include "game/rooms/sort_supplements.h"
 #include "game/rooms/switch_supplements.h"
+#include "game/shared/get_all_children.h"
 
 using engine::Color;
 using engine::GameObject;
 
 ESCAPE_REGISTER_COMPONENT(SupplementsManager);
-
-ESCAPE_ROOM_STEP(SupplementsManager, [](GameObject& o) {
-  if (auto* scenery = o.GetComponent<SupplementsManager>()) {
-    scenery->Appear();
-    scenery->Disappear();
-  }
-});
 
 namespace {
 

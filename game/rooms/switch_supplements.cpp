@@ -2,13 +2,8 @@
 
 #include "engine/data/type_registry.h"
 #include "game/rooms/puzzle_state.h"
-#include "game/rooms/room_steps.h"
 
 ESCAPE_REGISTER_COMPONENT(SwitchSupplements);
-
-ESCAPE_ROOM_STEP(SwitchSupplements, [](engine::GameObject& o) {
-  if (auto* mirror = o.GetComponent<SwitchSupplements>()) mirror->ChangeSprites();
-});
 
 void SwitchSupplements::ChangeSprites() {
   const auto* nows = PuzzleState::Field<std::vector<int>>(switch_.Get(), "nows");

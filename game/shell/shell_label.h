@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/component.h"
-#include "game/state/language.h"
+#include "game/shared/language.h"
 
 class ShellLabel : public engine::Component {
  public:

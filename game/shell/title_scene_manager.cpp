@@ -8,7 +8,7 @@
 #include "engine/time/tween.h"
 #include "engine/ui/button.h"
 #include "game/rooms/fade_manager.h"
-#include "game/rooms/get_all_children.h"
+#include "game/shared/get_all_children.h"
 #include "game/shell/store_page.h"
 #include "game/state/save_data.h"
 
@@ -73,11 +73,13 @@ void TitleSceneManager::LeaveForStage() {
       engine::Tween::To<float>([jingle] { return jingle->volume; }, [jingle](float v) { jingle->volume = v; }, 0.0f,
                                delay)
           .SetTarget(jingle->handle());
+  fadeScheduled_ = true;
   StartCoroutine(DelayedFadeOut());
 }
 
 engine::Routine TitleSceneManager::DelayedFadeOut() {
   if (delay > 0) co_await engine::Wait(delay);
+  fadeScheduled_ = false;
   FadeManager::FadeOut(FADE_OUT_TIME, GAME_SCENE);
 }
 

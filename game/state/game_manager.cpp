@@ -3,9 +3,6 @@
 #include "engine/data/type_registry.h"
 #include "engine/platform/log.h"
 #include "game/ads/main_thread_event_executor.h"
-#include "game/items/item_box.h"
-#include "game/items/item_generator.h"
-#include "game/rooms/fade_manager.h"
 #include "game/state/save_data.h"
 #include "game/state/save_manager.h"
 
@@ -37,7 +34,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-  FadeManager::FadeIn(FADE_IN_TIME);
+  if (auto fadeIn = links().fadeIn) fadeIn(FADE_IN_TIME);
   language = ResolveLanguage(language, engine::Device::Language());
   if (debug && !items.empty()) engine::RoutineScheduler::Main().Start(handle(), GiveDebugItems());
 }
@@ -45,18 +42,7 @@ void GameManager::Start() {
 engine::Routine GameManager::GiveDebugItems() {
   // Given earlier, the items saved by the grant would be restored by the box a second time.
   co_await engine::EndOfFrame();
-  ItemBox* box = ItemBox::instance.Get();
-  ItemGenerator* generator = ItemGenerator::instance.Get();
-  if (!box || !generator) {
-    engine::Log::Error("GameManager at " + gameObject()->Path() +
-                       ": the debug items need an ItemBox and an ItemGenerator in the scene");
-    co_return;
-  }
-  for (Item::Name name : items) {
-    std::shared_ptr<Item> item = generator->Spawn(name);
-    if (!item) engine::Log::Error("GameManager: debug item " + Item::NameOf(name) + " is not in the catalogue");
-    box->SetItem(std::move(item));
-  }
+  if (auto give = links().giveDebugItems) give(*this, items);
 }
 
 void GameManager::SetEnableFlags(int maxEnableFlagID) {
@@ -79,7 +65,12 @@ void GameManager::SetEnableFlags(int maxEnableFlagID) {
 void GameManager::Restart() {
   SaveData::Clear();
   SaveData::Save();
-  FadeManager::FadeOut(RESTART_FADE_TIME, GAME_SCENE);
+  if (auto fadeOut = links().fadeOut) fadeOut(RESTART_FADE_TIME, GAME_SCENE);
+}
+
+GameManager::Links& GameManager::links() {
+  static Links links;
+  return links;
 }
 
 Language::Name GameManager::ResolveLanguage(Language::Name authored, engine::SystemLanguage device) {

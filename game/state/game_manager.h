@@ -8,6 +8,9 @@
 // First frame (Start): fade in from white, resolve the language from the device; at a debug start,
 // give the items of `items` once the item box has restored the saved ones (at the end of the first
 // frame, so the box's own first frame has run wherever it stands in the scene).
+//
+// The fade and the item box sit above state; GameManager reaches them through links(), which
+// game/wiring.cpp fills in.
 #pragma once
 
 #include <vector>
@@ -16,8 +19,8 @@
 #include "engine/core/single_instance.h"
 #include "engine/platform/device.h"
 #include "engine/time/routine.h"
-#include "game/items/item.h"
-#include "game/state/language.h"
+#include "game/shared/item.h"
+#include "game/shared/language.h"
 
 class GameManager : public engine::Component, public engine::SingleInstance<GameManager> {
  public:
@@ -48,6 +51,16 @@ class GameManager : public engine::Component, public engine::SingleInstance<Game
   // SYSTEM follows the device (Japanese, Korean, Simplified and Traditional Chinese; everything
   // else, Chinese without a script included, is English); a fixed language stays.
   static Language::Name ResolveLanguage(Language::Name authored, engine::SystemLanguage device);
+
+  // Calls into the screen fade and the item box; an empty slot is skipped.
+  struct Links {
+    void (*fadeIn)(float time) = nullptr;
+    // Fades out, then loads scene `scene`.
+    void (*fadeOut)(float time, int scene) = nullptr;
+    // Gives the debug start's items in order, as if picked up.
+    void (*giveDebugItems)(const GameManager& game, const std::vector<Item::Name>& items) = nullptr;
+  };
+  static Links& links();
 
   template <class V>
   void Fields(V& v) {

@@ -1,15 +1,8 @@
 #include "game/state/startup_order.h"
 
 #include "engine/core/scene.h"
-#include "engine/data/scene_loader.h"
 #include "game/state/game_manager.h"
 #include "game/state/save_manager.h"
-
-namespace {
-const bool registered = (engine::SceneLoader::AddSceneCheck(
-                             [](const std::vector<engine::GameObject*>& roots) { return StartupOrder::Check(roots); }),
-                         true);
-}  // namespace
 
 std::vector<std::string> StartupOrder::Check(const engine::Scene& scene) {
   std::vector<engine::GameObject*> roots;

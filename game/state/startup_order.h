@@ -2,7 +2,7 @@
 // and GameManager's creation step loads the flags through it, so the SaveManager must be woken first.
 // Creation steps run in document order, hence the rule: the scene's SaveManager comes before its
 // GameManager, on an object that is active when the scene loads. The scene loader applies the rule
-// to every scene it reads and refuses one that breaks it.
+// to every scene it reads and refuses one that breaks it (the check is installed in game/wiring.cpp).
 #pragma once
 
 #include <string>

@@ -3,10 +3,10 @@
 #include "engine/core/scene.h"
 #include "engine/data/type_registry.h"
 #include "engine/platform/log.h"
-#include "game/animations/sound_players.h"
 #include "game/items/item_box.h"
 #include "game/items/item_dialog.h"
 #include "game/items/item_generator.h"
+#include "game/shared/sound_players.h"
 #include "game/state/save_manager.h"
 
 ESCAPE_REGISTER_COMPONENT(PickupObj);

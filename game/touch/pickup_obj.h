@@ -8,7 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/single_instance.h"
-#include "game/items/item.h"
+#include "game/shared/item.h"
 
 class PickupObj : public engine::Component, public engine::SingleInstance<PickupObj> {
  public:

@@ -9,15 +9,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/animations/ambient_replay.h"
-#include "game/animations/sound_players.h"
 #include "game/items/item_box.h"
 #include "game/items/item_dialog.h"
 #include "game/items/item_generator.h"
 #include "game/rooms/door.h"
 #include "game/rooms/obstruct.h"
 #include "game/rooms/room.h"
-#include "game/rooms/room_steps.h"
 #include "game/rooms/supplements_manager.h"
+#include "game/shared/sound_players.h"
 #include "game/state/game_manager.h"
 #include "game/state/save_manager.h"
 #include "game/touch/debug_text.h"
@@ -32,21 +31,6 @@ ESCAPE_REGISTER_COMPONENT(TouchManager);
 static const bool resetsWithTheProcess = engine::ProcessState::OnReset([] { TouchManager::debugTouchSprite = nullptr; });
 
 namespace {
-
-// What the room and its doors ask of touch targets.
-const bool LINKED = [] {
-  RoomSteps::links().touchFlags = [](const GameObject& object, int& needFlagID, int& removeFlagID) {
-    const auto* target = object.GetComponent<TouchManager>();
-    if (!target) return false;
-    needFlagID = target->needFlagID;
-    removeFlagID = target->removeFlagID;
-    return true;
-  };
-  RoomSteps::links().debugTouch = [](GameObject& object) {
-    if (auto* target = object.GetComponent<TouchManager>()) target->DebugTouch();
-  };
-  return true;
-}();
 
 bool FlagSet(int id) {
   const SaveManager* save = SaveManager::instance.Get();
@@ -79,7 +63,6 @@ engine::Image* TouchManager::HitArea() const { return GetComponent<engine::Image
 void TouchManager::OnEnable() { DebugTouch(); }
 
 void TouchManager::Start() {
-  (void)LINKED;
   correctSound = SoundPlayers::Shared(*this, "correct");
   getItemSound = SoundPlayers::Shared(*this, "getItem");
   changeSound = SoundPlayers::Shared(*this, "room");

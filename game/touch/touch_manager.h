@@ -19,7 +19,7 @@
 #include "engine/render/sprite.h"
 #include "game/animations/cloud_animation.h"
 #include "game/animations/touch_animation.h"
-#include "game/items/item.h"
+#include "game/shared/item.h"
 
 namespace engine {
 class Image;

@@ -23,12 +23,8 @@ namespace fs = std::filesystem;
 using reliability::ReadBytes;
 using reliability::WriteBytes;
 
-fs::path CorpusFolder() {
-  // The corpus sits beside the repository in the shared folder; the checkout may be a worktree.
-  for (fs::path dir = fs::absolute(ESCAPE_SOURCE_DIR); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path())
-    if (fs::is_directory(dir / "shared/corpus/json-conformance")) return dir / "shared/corpus/json-conformance";
-  return {};
-}
+// The corpus is vendored with the tests; a missing or emptied folder must fail, not skip.
+const fs::path CORPUS = ESCAPE_TEST_FIXTURES "/json-conformance";
 
 // A message of a refused load that names no file; empty when they all do.
 std::string MessageNotNaming(const std::vector<std::string>& problems, const std::string& file) {
@@ -40,8 +36,11 @@ std::string MessageNotNaming(const std::vector<std::string>& problems, const std
 class CorruptInputTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    corpus = CorpusFolder();
-    if (corpus.empty()) GTEST_SKIP() << "no JSON conformance corpus beside the repository";
+    std::error_code error;
+    for (auto& entry : fs::directory_iterator(CORPUS, error))
+      if (entry.path().extension() == ".json") files.push_back(entry.path());
+    ASSERT_FALSE(files.empty()) << "the JSON conformance corpus is missing: no *.json files in " << CORPUS.string();
+    std::sort(files.begin(), files.end());
     char pattern[] = "/tmp/escape-corrupt-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     root = pattern;
@@ -51,9 +50,6 @@ class CorruptInputTest : public ::testing::Test {
     fs::create_directories(root / "content/resources");
     engine::Storage::SetDataDir((root / "data").string());
     engine::Assets::SetContentRoot((root / "content").string());
-    for (auto& entry : fs::directory_iterator(corpus))
-      if (entry.path().extension() == ".json") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
   }
   void TearDown() override {
     engine::ResetProcess();
@@ -62,7 +58,7 @@ class CorruptInputTest : public ::testing::Test {
     if (!root.empty()) fs::remove_all(root);
   }
 
-  fs::path corpus, root;
+  fs::path root;
   std::vector<fs::path> files;
 };
 

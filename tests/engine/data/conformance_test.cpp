@@ -3,9 +3,11 @@
 // name the file, and none crashes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/data/scene_loader.h"
 #include "tests/engine/data/data_test_support.h"
@@ -15,11 +17,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path CorpusFolder() {
-  // The corpus sits beside the repository in the shared folder; the checkout may be a worktree.
-  for (fs::path dir = fs::absolute(ESCAPE_SOURCE_DIR); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path())
-    if (fs::is_directory(dir / "shared/corpus/json-conformance")) return dir / "shared/corpus/json-conformance";
-  return {};
+// The corpus is vendored with the tests; a missing or emptied folder is a broken checkout, and a
+// skip here would let every corpus check pass by doing nothing.
+const fs::path CORPUS = ESCAPE_TEST_FIXTURES "/json-conformance";
+
+std::vector<fs::path> CorpusFiles() {
+  std::vector<fs::path> files;
+  std::error_code error;
+  for (auto& entry : fs::directory_iterator(CORPUS, error))
+    if (entry.path().extension() == ".json") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  return files;
 }
 
 std::string Read(const fs::path& file) {
@@ -72,13 +80,12 @@ std::string Splice(const std::string& slot, const std::string& value) {
 }
 
 TEST_F(DataTest, EveryConformanceFileLoadsOrIsRefusedWithoutCrashing) {
-  fs::path corpus = CorpusFolder();
-  if (corpus.empty()) GTEST_SKIP() << "no JSON conformance corpus beside the repository";
+  std::vector<fs::path> corpus = CorpusFiles();
+  ASSERT_FALSE(corpus.empty()) << "the JSON conformance corpus is missing: no *.json files in " << CORPUS.string();
   size_t files = 0, spliced = 0;
-  for (auto& entry : fs::directory_iterator(corpus)) {
-    if (entry.path().extension() != ".json") continue;
-    std::string name = entry.path().filename().string();
-    std::string text = Read(entry.path());
+  for (const fs::path& file : corpus) {
+    std::string name = file.filename().string();
+    std::string text = Read(file);
     ++files;
     ExpectLoadedOrRefused(SceneLoader::LoadSceneText(text, name), name, name + " as a scene");
     ExpectLoadedOrRefused(SceneLoader::LoadPrefabText(text, name), name, name + " as a prefab");

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/rooms/get_all_children.h"
 #include "game/rooms/room_steps.h"
+#include "game/shared/get_all_children.h"
 #include "rooms_fixture.h"
 
 using engine::GameObject;

@@ -2,9 +2,9 @@
 
 #include "engine/core/scene.h"
 #include "engine/core/process_state.h"
-#include "game/rooms/extension_get_full_path.h"
-#include "game/rooms/get_all_children.h"
 #include "game/rooms/obstruct.h"
+#include "game/shared/extension_get_full_path.h"
+#include "game/shared/get_all_children.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "game/state/flag.h"
+#include "game/shared/flag.h"
 #include "game/state/save_data.h"
 #include "state_fixture.h"
 

@@ -1,0 +1,62 @@
+// The part of both back ends that talks to an SDL_Renderer: drawing a list as triangles
+// (SDL_RenderGeometry), clipping, reading pixels back and offscreen targets. The window and the
+// software surface differ only in where the renderer draws.
+#pragma once
+
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/render/detail/sdl_handles.h"
+#include "engine/render/detail/texture_cache.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/render_backend.h"
+
+namespace engine {
+
+// Virtual base: the window back end is also a WindowBackend, the public face of a window.
+class SdlRendererBackend : public virtual RenderBackend {
+ public:
+  ~SdlRendererBackend() override;
+
+  void Render(const DrawList& list) override;
+  void SetClearColor(Color color) override { clearColor_ = color; }
+  Letterbox letterbox() const override;
+  Bitmap CaptureFrame(std::string& error) override;
+  bool SaveScreenshot(const std::string& path, std::string& error) override;
+  std::shared_ptr<Sprite> RenderToSprite(const DrawList& list, const Rect& canvasRegion, int pixelWidth,
+                                         int pixelHeight, std::string& error) override;
+
+  SDL_Renderer* renderer() const { return renderer_; }
+  TextureCache& textures() { return *textures_; }
+  // True when the renderer is a GPU one; the software renderer answers false.
+  bool IsAccelerated() const;
+
+ protected:
+  SdlRendererBackend() = default;
+  // Takes ownership of the renderer.
+  void Attach(SDL_Renderer* renderer);
+  // Destroys textures and renderer; derived classes call it before freeing what the renderer draws on.
+  void Detach();
+
+ private:
+  // Canvas -> target pixels: px = originX + x * scaleX, py = originY - y * scaleY, limited to bounds.
+  struct Mapping {
+    float originX = 0, originY = 0, scaleX = 1, scaleY = 1;
+    SDL_Rect bounds{0, 0, 0, 0};
+  };
+  void Draw(const DrawList& list, const Mapping& mapping);
+  bool ClipFor(const DrawList& list, int clip, const Mapping& mapping, SDL_Rect& out) const;
+  void Flush(SDL_Texture* texture);
+  // Axis-aligned quads (the common case: no rotation) are copied as rectangles, which maps texels to
+  // pixels exactly; false when the quad needs the general triangle path.
+  bool CopyRect(const SDL_FPoint (&p)[4], const DrawCommand& command, SDL_Texture* texture, SDL_Color color);
+
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<TextureCache> textures_;
+  Color clearColor_ = Color::Black();
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+};
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+// The game's hooks in one list: the steps of the room's start-up passes, the calls a lower
+// subsystem makes into a higher one (the order is in game/README.md), and the checks the scene
+// loader runs on every scene. The lower side declares a slot and calls it if it is filled; what
+// fills it is written here, so a reader of room.cpp or game_manager.cpp finds where each call goes.
+//
+// A static initialiser of this file installs them, not a function the programs call: the game
+// library is an object library, so this file is linked into every program that uses the game (the
+// escape program, each test program, whose main comes from GoogleTest, the benchmarks and the
+// fuzzers) and runs before main in each of them; there is no call anyone can forget. Every slot is
+// a function-local static, so the order in which files are initialised does not matter, and a
+// process reset leaves the hooks alone: they are how the program is put together, not its state.
+//
+// Component types still register themselves where they are defined (ESCAPE_REGISTER_COMPONENT).
+#include "engine/core/game_object.h"
+#include "engine/data/scene_loader.h"
+#include "engine/ui/canvas_group.h"
+#include "game/animations/cloud_animation.h"
+#include "game/items/item_box.h"
+#include "game/rooms/door.h"
+#include "game/rooms/fade_manager.h"
+#include "game/rooms/room_steps.h"
+#include "game/rooms/rotate_supplements.h"
+#include "game/rooms/sort_supplements.h"
+#include "game/rooms/supplements_manager.h"
+#include "game/rooms/switch_supplements.h"
+#include "game/state/game_manager.h"
+#include "game/state/startup_order.h"
+#include "game/touch/touch_manager.h"
+
+using engine::GameObject;
+using RoomSlot = RoomSteps::Slot;
+
+namespace {
+
+void InstallRoomSteps() {
+  // Room.MyInitialize, one pass each. Order, Slider, ScaleInput, RotateInput and Lift belong to
+  // the puzzles and lifts, which are not built yet.
+  RoomSteps::Set(RoomSlot::Door, [](GameObject& o) {
+    if (auto* door = o.GetComponent<Door>(); door && door->doorImage) door->ReadyDoor();
+  });
+
+  // Room.UppdateSupplements. Pass 1 (Sort, Rotate, Switch) is the puzzles' state: not built yet.
+  // Pass 2, the scenery:
+  RoomSteps::Set(RoomSlot::SupplementsManager, [](GameObject& o) {
+    if (auto* scenery = o.GetComponent<SupplementsManager>()) {
+      scenery->Appear();
+      scenery->Disappear();
+    }
+  });
+  RoomSteps::Set(RoomSlot::SortSupplements, [](GameObject& o) {
+    if (auto* mirror = o.GetComponent<SortSupplements>()) mirror->ChangeSprites();
+  });
+  RoomSteps::Set(RoomSlot::SwitchSupplements, [](GameObject& o) {
+    if (auto* mirror = o.GetComponent<SwitchSupplements>()) mirror->ChangeSprites();
+  });
+  RoomSteps::Set(RoomSlot::RotateSupplements, [](GameObject& o) {
+    if (auto* mirror = o.GetComponent<RotateSupplements>()) mirror->ChangeDegree();
+  });
+  // Pass 3: the refresh leaves every cloud transparent. Pass 4 (HintHand) waits for the hints.
+  RoomSteps::Set(RoomSlot::CloudAnimation, [](GameObject& o) {
+    if (auto* cloud = o.GetComponent<CloudAnimation>(); cloud && cloud->cloudImage) cloud->cloudImage->alpha = 0;
+  });
+}
+
+void InstallRoomLinks() {
+  // What the room and its doors ask of touch targets. checkAnswerNeedFlagID (the debug panel) and
+  // restoreLift (the lifts) stay empty until those exist.
+  RoomSteps::links().touchFlags = [](const GameObject& object, int& needFlagID, int& removeFlagID) {
+    const auto* target = object.GetComponent<TouchManager>();
+    if (!target) return false;
+    needFlagID = target->needFlagID;
+    removeFlagID = target->removeFlagID;
+    return true;
+  };
+  RoomSteps::links().debugTouch = [](GameObject& object) {
+    if (auto* target = object.GetComponent<TouchManager>()) target->DebugTouch();
+  };
+}
+
+void InstallStateLinks() {
+  // The game scene's start-up and restart fade through the screen fade of rooms; a debug start's
+  // items go into the item box.
+  GameManager::links().fadeIn = [](float time) { FadeManager::FadeIn(time); };
+  GameManager::links().fadeOut = [](float time, int scene) { FadeManager::FadeOut(time, scene); };
+  GameManager::links().giveDebugItems = [](const GameManager& game, const std::vector<Item::Name>& items) {
+    ItemBox::GiveDebugItems(game, items);
+  };
+}
+
+void InstallSceneChecks() {
+  // Refused at load: a GameManager that would wake before the SaveManager it loads flags through.
+  engine::SceneLoader::AddSceneCheck(
+      [](const std::vector<GameObject*>& roots) { return StartupOrder::Check(roots); });
+}
+
+const bool installed = (InstallRoomSteps(), InstallRoomLinks(), InstallStateLinks(), InstallSceneChecks(), true);
+
+}  // namespace
