@@ -88,7 +88,6 @@ class Runtime : private engine::PlatformListener {
   void DeliverQueued();
   void DrawFrame(bool present);
   void PerformSceneLoad();
-  static void ResetProcessState();
 
   RuntimeOptions options_;
   std::unique_ptr<engine::RenderBackend> backend_;

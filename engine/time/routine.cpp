@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/core/process_state.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -93,6 +94,9 @@ RoutineScheduler& RoutineScheduler::Main() {
   static RoutineScheduler main;
   return main;
 }
+
+static const bool resetsWithTheProcess =
+    ProcessState::OnReset([] { RoutineScheduler::Main().Clear(); }, ResetStage::Schedules);
 
 RoutineScheduler::~RoutineScheduler() { Clear(); }
 

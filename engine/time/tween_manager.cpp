@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/core/process_state.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -23,6 +24,10 @@ TweenManager& TweenManager::Main() {
   static TweenManager main;
   return main;
 }
+
+// Clear, not KillAll: a process that ends fires no onKill, and neither does a relaunch.
+static const bool resetsWithTheProcess =
+    ProcessState::OnReset([] { TweenManager::Main().Clear(); }, ResetStage::Schedules);
 
 // ---- Records -------------------------------------------------------------------------------------
 

@@ -7,7 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "game/shell/title_scene_manager.h"
-#include "tests/game/shell/shell_scene_fixture.h"
+#include "shell_scene_fixture.h"
 
 namespace {
 
