@@ -110,6 +110,13 @@ bool ScriptRunner::Execute(const ScriptCommand& c, std::string& why) {
       Frames(1);
       return true;
     }
+    case Kind::Key: {
+      engine::Key key;
+      ScriptKey(a[0], key);
+      runtime_.QueueKey(key);
+      Frames(2);
+      return true;
+    }
     case Kind::Wait:
       Frames(std::llround(c.numbers[0] / step_));
       return true;
@@ -147,6 +154,18 @@ bool ScriptRunner::Execute(const ScriptCommand& c, std::string& why) {
     case Kind::ExpectLog:
       if (!engine::Log::Contains(a[0])) why = "the log has no such line";
       return engine::Log::Contains(a[0]);
+    case Kind::ExpectShown:
+    case Kind::ExpectHidden: {
+      engine::Scene* scene = runtime_.scene();
+      engine::GameObject* object = scene ? scene->Find(a[0]) : nullptr;
+      if (!object) {
+        why = "no object at \"" + a[0] + "\"";
+        return false;
+      }
+      bool wanted = c.kind == Kind::ExpectShown;
+      if (object->activeInHierarchy() != wanted) why = std::string("it is ") + (wanted ? "hidden" : "shown");
+      return object->activeInHierarchy() == wanted;
+    }
     case Kind::Shot: {
       if (shotsDir_.empty()) return true;  // screenshots were not asked for
       if (!IsPlainFileName(a[0])) {  // never outside the shots folder, however the command was made

@@ -350,7 +350,6 @@ void Room::PollKeys() {
   const Ref<GameObject>* arrow = nullptr;
   if (Input::GetKeyDown(Key::Left)) arrow = &leftArrow;
   else if (Input::GetKeyDown(Key::Right)) arrow = &rightArrow;
-  else if (Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::Backspace)) arrow = &backArrow;
   if (!arrow || !*arrow || !(*arrow)->activeInHierarchy()) return;
 
   // A key is the arrow: it acts only where a tap on the arrow would reach it, so the panel of a

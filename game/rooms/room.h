@@ -110,7 +110,8 @@ class Room : public engine::Component, public engine::SingleInstance<Room> {
   // Why Warp(backID) would not leave a stack that starts at a wall's base view ("" when it would).
   std::string PathProblem(std::string backID) const;
   void ViewChanged();
-  // Keyboard: the arrow keys and the back keys act exactly when a tap on the on-screen arrow would.
+  // Keyboard: the arrow keys act exactly when a tap on the on-screen arrow would. The back key is the
+  // scene's BackKey, which closes any dialog above the view before it reaches the back arrow.
   void PollKeys();
 
   engine::Ref<engine::GameObject> slideCopies_[2];
