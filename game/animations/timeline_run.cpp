@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "engine/core/problem.h"
 #include "engine/platform/log.h"
 #include "engine/time/rect_tweens.h"
 #include "engine/time/routine.h"
@@ -52,9 +53,9 @@ TimelineRun::TimelineRun(TouchAnimation& animation, const timeline::Timeline& ti
 void TimelineRun::Missing(const std::string& what) {
   if (std::find(reported_.begin(), reported_.end(), what) != reported_.end()) return;
   reported_.push_back(what);
-  const TouchAnimation* anim = animation();
-  engine::Log::Error("TouchAnimation " + (anim ? anim->gameObject()->Path() : std::string("?")) + ": " +
-                     timeline_->name + ": " + what + "; the step is skipped");
+  const std::string problem = std::string(timeline_->name) + ": " + what + "; the step is skipped";
+  if (const TouchAnimation* anim = animation()) engine::ReportProblem(*anim, problem);
+  else engine::Log::Error("TouchAnimation ?: " + problem);
 }
 
 bool TimelineRun::Decide(timeline::Condition condition) {

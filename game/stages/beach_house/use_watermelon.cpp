@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/problem.h"
 #include "engine/data/type_registry.h"
-#include "engine/platform/log.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/rooms/fade_manager.h"
 
@@ -21,7 +21,7 @@ void UseWatermelon::Play() {
 void UseWatermelon::Missing(const std::string& what) {
   if (std::find(reported_.begin(), reported_.end(), what) != reported_.end()) return;
   reported_.push_back(what);
-  engine::Log::Error("BeachHouse.UseWatermelon at " + gameObject()->Path() + ": " + what + " is missing; the step is skipped");
+  engine::ReportProblem(*this, what + " is missing; the step is skipped");
 }
 
 engine::Image* UseWatermelon::ImageAt(size_t index) {

@@ -166,7 +166,7 @@ TEST_F(GameManagerTest, RestartWipesTheFileKeepsTheSettingsAndFadesToTheGameScen
 TEST_F(GameManagerTest, AMissingSaveManagerIsReportedNotACrash) {
   auto* game = scene.CreateObject("Lonely")->AddComponent<GameManager>();
   EXPECT_EQ(GameManager::instance.Get(), game);
-  EXPECT_EQ(LogLinesContaining("GameManager at Lonely: no SaveManager has claimed its instance"), 1u);
+  EXPECT_EQ(LogLinesContaining("GameManager Lonely: no SaveManager has claimed its instance"), 1u);
 }
 
 TEST_F(GameManagerTest, StartupOrderCheckNamesTheObjectsOutOfOrder) {
