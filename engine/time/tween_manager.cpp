@@ -1,8 +1,9 @@
 #include "engine/time/tween_manager.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
 
+#include "engine/platform/log.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -11,7 +12,8 @@ using tween_detail::Core;
 using tween_detail::Kind;
 using tween_detail::PendingOp;
 
-void tween_detail::Warn(const char* message) { std::fprintf(stderr, "tween: %s\n", message); }
+// Through the log, so that --verbose governs it and play scripts and tests can look for it.
+void tween_detail::Warn(const char* message) { Log::Warn(std::string("Tween: ") + message); }
 
 namespace {
 
