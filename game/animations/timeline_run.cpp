@@ -53,8 +53,11 @@ TimelineRun::TimelineRun(TouchAnimation& animation, const timeline::Timeline& ti
 void TimelineRun::Missing(const std::string& what) {
   if (std::find(reported_.begin(), reported_.end(), what) != reported_.end()) return;
   reported_.push_back(what);
-  const std::string problem = std::string(timeline_->name) + ": " + what + "; the step is skipped";
-  if (const TouchAnimation* anim = animation()) engine::ReportProblem(*anim, problem);
+  // The class's own timeline is named by the type already; a named animation of the base is not.
+  const TouchAnimation* anim = animation();
+  const bool own = anim && anim->PlayedTimeline() == timeline_;
+  const std::string problem = (own ? std::string() : std::string(timeline_->name) + ": ") + what + "; the step is skipped";
+  if (anim) engine::ReportProblem(*anim, problem);
   else engine::Log::Error("TouchAnimation ?: " + problem);
 }
 
@@ -163,7 +166,7 @@ void TimelineRun::Build(Sequence sequence, size_t from) {
     return;
   }
   sequence.Play();
-  sequence.AppendCallback([run = shared_from_this()] { run->Finish(); });
+  if (timeline_->completes) sequence.AppendCallback([run = shared_from_this()] { run->Finish(); });
 }
 
 void TimelineRun::PlayAndWait(const Step& step, size_t next) {

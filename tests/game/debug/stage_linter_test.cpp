@@ -139,7 +139,7 @@ TEST_F(StageLinterTest, EachBrokenRoomGetsOneMessageNamingTheFault) {
          images.erase(6);
          images.erase(5);
        },
-       "Canvas/Party #BeachHouse.UseWatermelon field \"images\": BeachHouse.UseWatermelon uses images[0] to images[6]; only 5 set"},
+       "Canvas/Party #BeachHouse.UseWatermelon field \"images\": UseWatermelon: images[5] is missing", 2},
       {"key animation short of a picture",
        [](json& s) { Component(s, "Canvas/Rooms/1/1a/Lock", "UseKey")["images"].erase(1); },
        "Canvas/Rooms/1/1a/Lock #UseKey field \"images\": UseKey: images[1] is missing"},
