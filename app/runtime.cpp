@@ -21,6 +21,7 @@
 #include "engine/time/time.h"
 #include "engine/time/tween_manager.h"
 #include "engine/ui/sorting_layers.h"
+#include "game/shared/scene_numbers.h"
 #include "game/shell/side_menu.h"
 
 namespace app {
@@ -29,7 +30,6 @@ using namespace engine;
 
 namespace {
 constexpr const char* WINDOW_TITLE = "Beach House";
-constexpr int LAUNCH_SCENE = 0;
 }  // namespace
 
 Runtime::Runtime() = default;
@@ -253,7 +253,7 @@ bool Runtime::Relaunch() {
   ResetProcessState();
   pointerQueue_.clear();
   events_ = std::make_unique<EventSystem>();
-  return LoadScene(LAUNCH_SCENE);
+  return LoadScene(SceneNumber::TITLE);
 }
 
 }  // namespace app
