@@ -312,10 +312,6 @@ float TweenBase::Elapsed(bool includeLoops) const {
   if (!t) return 0;
   return static_cast<float>(includeLoops ? t->Position() : t->legPos);
 }
-int TweenBase::CompletedLoops() const {
-  Core* t = M().Resolve(id_);
-  return t ? t->completedLoops : 0;
-}
 
 void TweenBase::Play() {
   if (Core* t = M().ResolveRoot(id_)) M().Play(t);

@@ -40,12 +40,6 @@ constexpr engine::Vec3 TITLE_TEXT_END{0, 375, 0};
 
 }  // namespace
 
-bool TitleAnimation::IsRoutineName(const std::string& name) {
-  for (auto& [routineName, routine] : ROUTINES)
-    if (name == routineName) return true;
-  return false;
-}
-
 void TitleAnimation::Start() {
   if (playAnimName.empty()) return;
   for (auto& [name, routine] : ROUTINES)
