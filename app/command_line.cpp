@@ -1,22 +1,28 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 namespace app {
 
-namespace {
-
+// strtod alone takes "nan" and "inf", and every comparison with NaN is false, so a range check
+// written as "reject when out of range" lets NaN through; finiteness is checked first.
 bool ParseNumber(const std::string& text, double& out) {
   char* end = nullptr;
   out = std::strtod(text.c_str(), &end);
-  return !text.empty() && end && *end == '\0';
+  return !text.empty() && end && *end == '\0' && std::isfinite(out);
 }
 
 bool ParseInt(const std::string& text, int& out) {
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && ptr == text.data() + text.size();
+  return !text.empty() && ec == std::errc() && ptr == text.data() + text.size();
 }
+
+namespace {
 
 bool ParseSize(const std::string& text, int& w, int& h) {
   size_t x = text.find('x');
@@ -45,7 +51,7 @@ Common flags:
                     (default: $XDG_DATA_HOME/<maker>/<product>)
   --lang TAG        device language: ja, en, ko, zh-Hans, zh-Hant or zh (default: from the locale)
   --content DIR     the content folder (default: the one built with the program)
-  --step S          frame step of headless runs in seconds (default 1/60)
+  --step S          frame step of headless runs in seconds, above 0 and at most 1 (default 1/60)
   --verbose         print the debug log to stderr
   --mute            no audio device (sounds still run their course, silently)
 
@@ -53,9 +59,9 @@ Keys while playing: Escape or Backspace goes back, Left/Right turn the walls, F1
 fullscreen. Mouse and touch are the same pointer.
 
 Play scripts, one command a line (# starts a comment):
-  tap PATH | tapxy X Y | drag PATH PATH... | wait S | idle
-  expect flag N set|unset | expect scene N | expect view NAME | expect item NAME
-  expect log "TEXT" | shot NAME | relaunch
+  tap PATH | tapxy X Y | drag PATH PATH... | wait S (0 to 600) | idle (at most 30 s)
+  expect flag N set|unset (N from 1 to 59) | expect scene N | expect view NAME | expect item NAME
+  expect log "TEXT" | shot NAME (a plain file name: NAME.png in --shots) | relaunch
 )";
 }
 
@@ -100,6 +106,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       cl.mute = true;
     } else if (flag == "--data-dir" || flag == "--lang" || flag == "--content") {
       if (!(v = value(flag))) return std::nullopt;
+      if (v->empty()) {
+        // An empty value would silently mean "the default", which is not what was asked for.
+        error = flag + " needs a folder, not an empty value";
+        return std::nullopt;
+      }
       (flag == "--data-dir" ? cl.dataDir : flag == "--lang" ? cl.lang : cl.content) = *v;
       if (flag == "--lang" && *v != "ja" && *v != "en" && *v != "ko" && *v != "zh-Hans" && *v != "zh-Hant" &&
           *v != "zh") {
@@ -123,17 +134,25 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       cl.fullscreen = true;
     } else if ((flag == "--script" || flag == "--shots") && cl.command == CommandKind::Run) {
       if (!(v = value(flag))) return std::nullopt;
+      if (v->empty()) {
+        error = flag + " needs " + (flag == "--script" ? "a file" : "a folder") + ", not an empty value";
+        return std::nullopt;
+      }
       (flag == "--script" ? cl.script : cl.shotsDir) = *v;
     } else if ((flag == "--scene" || flag == "--out" || flag == "--after") && cl.command == CommandKind::Shot) {
       if (!(v = value(flag))) return std::nullopt;
       if (flag == "--out") {
+        if (v->empty()) {
+          error = "--out needs a file name, not an empty value";
+          return std::nullopt;
+        }
         cl.out = *v;
       } else if (flag == "--scene") {
         if (!ParseInt(*v, cl.scene) || cl.scene < 0) {
           error = "--scene takes a scene number, not \"" + *v + "\"";
           return std::nullopt;
         }
-      } else if (!ParseNumber(*v, cl.after) || cl.after < 0 || cl.after > 600) {
+      } else if (!ParseNumber(*v, cl.after) || cl.after < 0 || cl.after > MAX_AFTER_SECONDS) {
         error = "--after takes seconds (0 to 600), not \"" + *v + "\"";
         return std::nullopt;
       }
@@ -154,6 +173,27 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     return std::nullopt;
   }
   return cl;
+}
+
+bool CheckCommandLinePaths(const CommandLine& cl, std::string& error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!cl.content.empty() && !fs::is_directory(cl.content, ec)) {
+    error = "--content " + cl.content + " is not a folder";
+    return false;
+  }
+  if (cl.command == CommandKind::Run) {
+    // A folder opens as a stream on Linux and reads as an empty script that passes.
+    if (!fs::is_regular_file(cl.script, ec)) {
+      error = "--script " + cl.script + (fs::exists(cl.script, ec) ? " is not a file" : " does not exist");
+      return false;
+    }
+    if (!std::ifstream(cl.script, std::ios::binary)) {
+      error = "cannot read the script " + cl.script;
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace app

@@ -34,8 +34,17 @@ struct CommandLine {
   double step = 1.0 / 60;  // --step S
 };
 
+// The longest a shot waits for its scene (--after).
+constexpr double MAX_AFTER_SECONDS = 600;
+
 // Parses argv[1..]; returns the command line or sets `error`.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+// The checks that need the file system: the content folder exists, the script is a readable file.
+bool CheckCommandLinePaths(const CommandLine& cl, std::string& error);
+
+// A finite number ("nan" and "inf" are not numbers here), and a whole int within int's range.
+bool ParseNumber(const std::string& text, double& out);
+bool ParseInt(const std::string& text, int& out);
 const char* HelpText();
 
 }  // namespace app

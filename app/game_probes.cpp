@@ -5,6 +5,7 @@
 #include "game/rooms/fade_manager.h"
 #include "game/rooms/obstruct.h"
 #include "game/rooms/room.h"
+#include "game/shell/title_scene_manager.h"
 #include "game/state/save_manager.h"
 
 namespace app {
@@ -33,6 +34,11 @@ bool GameProbes::Busy() {
   const Obstruct* obstruct = Obstruct::instance.Get();
   bool panelUp = obstruct && obstruct->obstructPanel && obstruct->obstructPanel->activeSelf();
   return panelUp || FadeManager::isFadeIn || FadeManager::isFadeOut;
+}
+
+bool GameProbes::SceneChangePending() {
+  const TitleSceneManager* title = TitleSceneManager::instance.Get();
+  return title && title->SceneChangePending();
 }
 
 }  // namespace app

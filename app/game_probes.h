@@ -17,6 +17,9 @@ struct GameProbes {
   static std::optional<bool> HasItem(const std::string& name);
   // The input-blocking panel is up or a fade is running.
   static bool Busy();
+  // The game has scheduled a scene change that has not started to show yet (the title's start
+  // delay before its fade).
+  static bool SceneChangePending();
 };
 
 }  // namespace app

@@ -2,7 +2,6 @@
 // own rules over every scene that loaded.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -11,7 +10,9 @@
 #include "engine/data/assets.h"
 #include "engine/data/scene_catalog.h"
 #include "engine/data/content_path.h"
+#include "engine/data/json_reader.h"
 #include "engine/data/scene_loader.h"
+#include "engine/platform/file_read.h"
 #include "game/debug/stage_linter.h"
 
 namespace app {
@@ -22,9 +23,13 @@ namespace {
 // scene around it (a view leading to its neighbour) only makes sense in that scene, where the scene's
 // own check covers it; checked alone, its outward references could not resolve.
 void CollectPlacedPrefabs(const std::filesystem::path& dir, const std::string& relative, std::set<std::string>& placed) {
-  std::ifstream in(dir / relative);
-  nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-  if (json.is_discarded()) return;  // the loader reports it
+  // Whatever cannot be read or parsed here, the loader reports with the file that refers to it.
+  std::string text, why;
+  if (!engine::ContentPath::Check(relative, why)) return;
+  if (!engine::FileRead::Whole((dir / relative).string(), engine::FileRead::CONTENT_MAX_BYTES, text)) return;
+  nlohmann::json json;
+  std::vector<std::string> ignored;
+  if (!engine::JsonReader::Parse(text, relative, json, ignored)) return;
   std::vector<const nlohmann::json*> stack{&json};
   while (!stack.empty()) {
     const nlohmann::json* node = stack.back();
@@ -73,7 +78,7 @@ int LintCommand(const CommandLine& cl) {
   fs::path prefabRoot = fs::path(dir) / "prefabs";
   if (fs::is_directory(prefabRoot, ec))
     for (auto& entry : fs::recursive_directory_iterator(prefabRoot, ec))
-      if (entry.is_regular_file() && entry.path().extension() == ".json")
+      if (!entry.is_directory() && entry.path().extension() == ".json")
         prefabs.push_back(fs::relative(entry.path(), dir, ec).generic_string());
   // The one packaged object template; the other resources are texts.
   if (fs::exists(fs::path(dir) / "resources/DebugText.json", ec)) prefabs.push_back("resources/DebugText.json");

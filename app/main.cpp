@@ -6,12 +6,14 @@
 
 #include "app/command_line.h"
 #include "app/commands.h"
+#include "engine/platform/platform_start.h"
 
 int main(int argc, char** argv) {
+  engine::PlatformStart::Init();
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto cl = app::ParseCommandLine(args, error);
-  if (!cl) {
+  if (!cl || !app::CheckCommandLinePaths(*cl, error)) {
     std::fprintf(stderr, "escape: %s\n", error.c_str());
     return 2;
   }

@@ -1,7 +1,10 @@
 #include "app/play_script.h"
 
-#include <cstdlib>
+#include <limits>
 #include <sstream>
+
+#include "app/command_line.h"
+#include "game/shared/flag.h"
 
 namespace app {
 
@@ -37,13 +40,12 @@ bool SplitWords(const std::string& line, std::vector<std::string>& words, std::s
   return true;
 }
 
-bool IsNumber(const std::string& s) {
-  char* end = nullptr;
-  std::strtod(s.c_str(), &end);
-  return !s.empty() && *end == '\0';
-}
-
 }  // namespace
+
+bool IsPlainFileName(const std::string& name) {
+  return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+         name.find("..") == std::string::npos;
+}
 
 std::optional<std::vector<ScriptCommand>> ParsePlayScript(const std::string& source, const std::string& fileName,
                                                           std::string& error) {
@@ -65,21 +67,53 @@ std::optional<std::vector<ScriptCommand>> ParsePlayScript(const std::string& sou
     };
     if (!SplitWords(line, w, problem)) return fail(problem);
     if (w.empty()) continue;
-    ScriptCommand cmd{Kind::Idle, {}, lineNumber, raw};
+    ScriptCommand cmd{Kind::Idle, {}, {}, lineNumber, raw};
     const std::string& verb = w[0];
     size_t n = w.size() - 1;
+    // A number argument: finite, within [lo, hi], and whole when `whole` ("1.9" is no flag number).
+    auto number = [&](const std::string& word, double lo, double hi, bool whole, double& out) {
+      int integer = 0;
+      if (whole) {
+        if (!ParseInt(word, integer)) return false;
+        out = integer;
+      } else if (!ParseNumber(word, out)) {
+        return false;
+      }
+      return out >= lo && out <= hi;
+    };
+    double a = 0, b = 0;
     if (verb == "tap" && n == 1) cmd.kind = Kind::Tap;
-    else if (verb == "tapxy" && n == 2 && IsNumber(w[1]) && IsNumber(w[2])) cmd.kind = Kind::TapXY;
-    else if (verb == "drag" && n >= 2) cmd.kind = Kind::Drag;
-    else if (verb == "wait" && n == 1 && IsNumber(w[1]) && std::strtod(w[1].c_str(), nullptr) >= 0) cmd.kind = Kind::Wait;
-    else if (verb == "idle" && n == 0) cmd.kind = Kind::Idle;
-    else if (verb == "shot" && n == 1) cmd.kind = Kind::Shot;
-    else if (verb == "relaunch" && n == 0) cmd.kind = Kind::Relaunch;
+    else if (verb == "tapxy" && n == 2) {
+      if (!number(w[1], -MAX_TAP_COORDINATE, MAX_TAP_COORDINATE, false, a) ||
+          !number(w[2], -MAX_TAP_COORDINATE, MAX_TAP_COORDINATE, false, b))
+        return fail("tapxy takes two canvas coordinates (finite numbers within +-" +
+                    std::to_string(int(MAX_TAP_COORDINATE)) + ")");
+      cmd.kind = Kind::TapXY;
+      cmd.numbers = {a, b};
+    } else if (verb == "drag" && n >= 2) cmd.kind = Kind::Drag;
+    else if (verb == "wait" && n == 1) {
+      if (!number(w[1], 0, MAX_WAIT_SECONDS, false, a))
+        return fail("wait takes seconds from 0 to " + std::to_string(int(MAX_WAIT_SECONDS)));
+      cmd.kind = Kind::Wait;
+      cmd.numbers = {a};
+    } else if (verb == "idle" && n == 0) cmd.kind = Kind::Idle;
+    else if (verb == "shot" && n == 1) {
+      if (!IsPlainFileName(w[1])) return fail("shot takes a plain file name (no '/', no '..', not empty)");
+      cmd.kind = Kind::Shot;
+    } else if (verb == "relaunch" && n == 0) cmd.kind = Kind::Relaunch;
     else if (verb == "expect" && n >= 2) {
       const std::string& what = w[1];
-      if (what == "flag" && n == 3 && IsNumber(w[2]) && (w[3] == "set" || w[3] == "unset")) cmd.kind = Kind::ExpectFlag;
-      else if (what == "scene" && n == 2 && IsNumber(w[2])) cmd.kind = Kind::ExpectScene;
-      else if (what == "view" && n == 2) cmd.kind = Kind::ExpectView;
+      if (what == "flag" && n == 3 && (w[3] == "set" || w[3] == "unset")) {
+        if (!number(w[2], 1, Flag::FLAG_COUNT - 1, true, a))
+          return fail("expect flag takes a flag number from 1 to " + std::to_string(Flag::FLAG_COUNT - 1));
+        cmd.kind = Kind::ExpectFlag;
+        cmd.numbers = {a};
+      } else if (what == "scene" && n == 2) {
+        if (!number(w[2], 0, std::numeric_limits<int>::max(), true, a))
+          return fail("expect scene takes a scene number (a whole number from 0)");
+        cmd.kind = Kind::ExpectScene;
+        cmd.numbers = {a};
+      } else if (what == "view" && n == 2) cmd.kind = Kind::ExpectView;
       else if (what == "item" && n == 2) cmd.kind = Kind::ExpectItem;
       else if (what == "log" && n == 2) cmd.kind = Kind::ExpectLog;
       else return fail("unknown expectation");
@@ -89,6 +123,11 @@ std::optional<std::vector<ScriptCommand>> ParsePlayScript(const std::string& sou
     }
     cmd.args.assign(w.begin() + 1, w.end());
     commands.push_back(std::move(cmd));
+  }
+  if (commands.empty()) {
+    // An empty run would pass without having checked anything.
+    error = fileName + ": the script has no commands";
+    return std::nullopt;
   }
   return commands;
 }

@@ -11,9 +11,20 @@ struct ScriptCommand {
   enum class Kind { Tap, TapXY, Drag, Wait, Idle, ExpectFlag, ExpectScene, ExpectView, ExpectItem, ExpectLog, Shot, Relaunch };
   Kind kind;
   std::vector<std::string> args;  // paths, names, numbers as written; the log text unquoted
+  // The numeric arguments, checked at parse time: tapxy's X and Y, wait's seconds, the flag or
+  // scene number of an expectation.
+  std::vector<double> numbers;
   int line = 0;
   std::string text;  // the line as written, for failure messages
 };
+
+// The longest single `wait`; a longer one is a mistake in the script, not a wish to skip ahead.
+constexpr double MAX_WAIT_SECONDS = 600;
+// tapxy takes canvas units; anything this far out is a typo rather than a deliberate miss.
+constexpr double MAX_TAP_COORDINATE = 100000;
+
+// A screenshot name becomes NAME.png inside the shots folder: a plain file name, never a path.
+bool IsPlainFileName(const std::string& name);
 
 // Parses a whole script; on the first malformed line returns nothing and sets `error`
 // ("FILE:LINE: what is wrong").

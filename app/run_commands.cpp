@@ -1,5 +1,4 @@
 // play, run and shot: the commands that start the game.
-#include <SDL.h>
 
 #include <cstdio>
 #include <fstream>
@@ -8,6 +7,7 @@
 #include "app/commands.h"
 #include "app/runtime.h"
 #include "app/script_runner.h"
+#include "engine/platform/clock.h"
 #include "engine/platform/device.h"
 #include "engine/platform/log.h"
 #include "game/shared/scene_numbers.h"
@@ -59,11 +59,10 @@ int PlayCommand(const CommandLine& cl) {
   int code = 0;
   if (!StartRuntime(runtime, cl, true, code)) return code;
   if (!runtime.LoadScene(SceneNumber::TITLE)) return 1;
-  Uint64 last = SDL_GetPerformanceCounter();
-  const double frequency = double(SDL_GetPerformanceFrequency());
+  double last = engine::MonotonicSeconds();
   while (!runtime.quitRequested()) {
-    Uint64 now = SDL_GetPerformanceCounter();
-    double dt = double(now - last) / frequency;
+    double now = engine::MonotonicSeconds();
+    double dt = now - last;
     last = now;
     runtime.Frame(dt > MAX_WINDOW_STEP ? MAX_WINDOW_STEP : dt);
   }

@@ -1,22 +1,20 @@
 #include "app/runtime.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 
 #include "engine/audio/audio.h"
 #include "engine/core/scene.h"
 #include "engine/core/process_state.h"
-#include "engine/core/single_instance.h"
 #include "engine/data/assets.h"
 #include "engine/data/scene_manager.h"
 #include "engine/platform/device.h"
+#include "engine/platform/event_pump.h"
 #include "engine/platform/input.h"
 #include "engine/platform/log.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/storage.h"
-#include "engine/render/sdl_window_backend.h"
-#include "engine/render/software_backend.h"
+#include "engine/render/render_backend.h"
+#include "engine/render/window_backend.h"
 #include "engine/time/routine.h"
 #include "engine/time/time.h"
 #include "engine/time/tween_manager.h"
@@ -60,12 +58,13 @@ bool Runtime::Start(const RuntimeOptions& options, std::string& error) {
     w.width = options.width;
     w.height = options.height;
     w.fullscreen = options.fullscreen;
-    auto backend = SdlWindowBackend::Create(w, error);
+    auto backend = WindowBackend::Create(w, error);
     if (!backend) return false;
     window_ = backend.get();
     backend_ = std::move(backend);
+    pump_ = std::make_unique<EventPump>([this] { return WindowMapping{window_->WindowSize(), window_->letterbox()}; });
   } else {
-    auto backend = SoftwareBackend::Create(options.width, options.height, error);
+    auto backend = RenderBackend::CreateSoftware(options.width, options.height, error);
     if (!backend) return false;
     backend_ = std::move(backend);
   }
@@ -81,7 +80,7 @@ bool Runtime::Start(const RuntimeOptions& options, std::string& error) {
   events_ = std::make_unique<EventSystem>();
 
   loop_.SetHooks({
-      .input = [this] { window_ ? PollWindowEvents() : DeliverQueuedPointer(); },
+      .input = [this] { window_ ? pump_->Poll(*this) : DeliverQueuedPointer(); },
       .render = [this] { DrawFrame(window_ != nullptr); },
       .audio = [](float dt) { Audio::Advance(dt); },
       .sceneLoad = [this] { PerformSceneLoad(); },
@@ -99,6 +98,7 @@ bool Runtime::LoadScene(int index) {
     if (outcome.problems.empty()) std::fprintf(stderr, "scene %d could not be loaded\n", index);
     return false;
   }
+  ++sceneLoads_;
   return true;
 }
 
@@ -106,7 +106,10 @@ void Runtime::PerformSceneLoad() {
   if (!SceneManager::HasPendingLoad()) return;
   int index = SceneManager::PendingBuildIndex();
   auto outcome = SceneManager::PerformPendingLoad();
-  if (outcome.scene) return;
+  if (outcome.scene) {
+    ++sceneLoads_;
+    return;
+  }
   // The current scene stays; the problems are the author's to fix, so they are all shown.
   sceneRefused_ = true;
   std::fprintf(stderr, "scene %d was refused:\n", index);
@@ -155,102 +158,26 @@ bool Runtime::SaveScreenshot(const std::string& path, std::string& error) {
   return backend_->SaveScreenshot(path, error);
 }
 
-namespace {
+void Runtime::OnPointerDown(Vec2 canvas) { events_->PointerDown(canvas); }
+void Runtime::OnPointerMove(Vec2 canvas) { events_->PointerMove(canvas); }
+void Runtime::OnPointerUp(Vec2 canvas) { events_->PointerUp(canvas); }
+void Runtime::OnQuit() { quit_ = true; }
+void Runtime::OnMinimized(bool minimized) { minimized_ = minimized; }
+void Runtime::OnKeyUp(Key key) { Input::Release(key); }
 
-Key ToKey(SDL_Keycode code, bool& known) {
-  known = true;
-  switch (code) {
-    case SDLK_ESCAPE: return Key::Escape;
-    case SDLK_AC_BACK: return Key::Escape;
-    case SDLK_BACKSPACE: return Key::Backspace;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_RETURN: return Key::Enter;
-    case SDLK_SPACE: return Key::Space;
-    case SDLK_F11: return Key::F11;
-    default: known = false; return Key::COUNT;
+void Runtime::OnKeyDown(Key key) {
+  Input::Press(key);
+  if (key == Key::F11) window_->ToggleFullscreen();
+  if (key == Key::F12) {
+    std::string path = Storage::PathOf("screenshot-" + std::to_string(Time::frameCount) + ".png");
+    std::string problem;
+    if (SaveScreenshot(path, problem)) Log::Info("screenshot saved: " + path);
+    else Log::Error(problem);
   }
-}
-
-}  // namespace
-
-void Runtime::PollWindowEvents() {
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    switch (e.type) {
-      case SDL_QUIT: quit_ = true; break;
-      case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) minimized_ = true;
-        if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) minimized_ = false;
-        break;
-      case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP:
-        // Touches also arrive as fingers; their synthesised mouse twins would tap twice.
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        {
-          Vec2 p = window_->WindowToCanvas({float(e.button.x), float(e.button.y)});
-          if (e.type == SDL_MOUSEBUTTONDOWN) {
-            pointerDown_ = true;
-            events_->PointerDown(p);
-          } else if (pointerDown_) {
-            pointerDown_ = false;
-            events_->PointerUp(p);
-          }
-        }
-        break;
-      case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID && pointerDown_)
-          events_->PointerMove(window_->WindowToCanvas({float(e.motion.x), float(e.motion.y)}));
-        break;
-      case SDL_FINGERDOWN:
-      case SDL_FINGERUP:
-      case SDL_FINGERMOTION: {
-        Vec2 size = window_->WindowSize();
-        Vec2 p = window_->WindowToCanvas({e.tfinger.x * size.x, e.tfinger.y * size.y});
-        if (e.type == SDL_FINGERDOWN) events_->PointerDown(p);
-        else if (e.type == SDL_FINGERUP) events_->PointerUp(p);
-        else events_->PointerMove(p);
-        break;
-      }
-      case SDL_KEYDOWN: {
-        if (e.key.repeat) break;
-        bool known = false;
-        Key key = ToKey(e.key.keysym.sym, known);
-        if (known) Input::Press(key);
-        if (e.key.keysym.sym == SDLK_F11) window_->ToggleFullscreen();
-        if (e.key.keysym.sym == SDLK_F12) {
-          std::string path = Storage::PathOf("screenshot-" + std::to_string(Time::frameCount) + ".png");
-          std::string problem;
-          if (SaveScreenshot(path, problem)) Log::Info("screenshot saved: " + path);
-          else Log::Error(problem);
-        }
-        break;
-      }
-      case SDL_KEYUP: {
-        bool known = false;
-        Key key = ToKey(e.key.keysym.sym, known);
-        if (known) Input::Release(key);
-        break;
-      }
-      default: break;
-    }
-  }
-}
-
-void Runtime::ResetProcessState() {
-  SceneManager::UnloadAll();
-  RoutineScheduler::Main().Clear();
-  TweenManager::Main().KillAll();
-  SingleInstanceRegistry::ResetAll();
-  ProcessState::ResetAll();
-  Input::Reset();
-  Prefs::Reload();
 }
 
 bool Runtime::Relaunch() {
-  ResetProcessState();
+  ResetProcess();
   pointerQueue_.clear();
   events_ = std::make_unique<EventSystem>();
   return LoadScene(SceneNumber::TITLE);

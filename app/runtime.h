@@ -3,12 +3,14 @@
 // scene. The commands (play, run, shot) drive it.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/platform/event_pump.h"
 #include "engine/render/draw_list.h"
 #include "engine/time/frame_loop.h"
 #include "engine/ui/event_system.h"
@@ -16,7 +18,7 @@
 
 namespace engine {
 class RenderBackend;
-class SdlWindowBackend;
+class WindowBackend;
 class Scene;
 }  // namespace engine
 
@@ -38,10 +40,10 @@ struct PointerEvent {
   engine::Vec2 canvas;
 };
 
-class Runtime {
+class Runtime : private engine::PlatformListener {
  public:
   Runtime();
-  ~Runtime();
+  ~Runtime() override;
 
   // Sets up platform services, the back end and audio. False with `error` (one line) on failure.
   bool Start(const RuntimeOptions& options, std::string& error);
@@ -69,26 +71,35 @@ class Runtime {
   bool window() const { return window_ != nullptr; }
   // True once a requested scene was refused (its problems were printed).
   bool sceneRefused() const { return sceneRefused_; }
+  // Scenes started so far; a change tells that a scene arrived whose first frame has not run yet.
+  uint64_t sceneLoads() const { return sceneLoads_; }
 
  private:
-  void PollWindowEvents();
+  // The window's events (a headless run has none).
+  void OnPointerDown(engine::Vec2 canvas) override;
+  void OnPointerMove(engine::Vec2 canvas) override;
+  void OnPointerUp(engine::Vec2 canvas) override;
+  void OnKeyDown(engine::Key key) override;
+  void OnKeyUp(engine::Key key) override;
+  void OnQuit() override;
+  void OnMinimized(bool minimized) override;
   void DeliverQueuedPointer();
   void DrawFrame(bool present);
   void PerformSceneLoad();
-  static void ResetProcessState();
 
   RuntimeOptions options_;
   std::unique_ptr<engine::RenderBackend> backend_;
-  engine::SdlWindowBackend* window_ = nullptr;  // the back end when it is a window
+  engine::WindowBackend* window_ = nullptr;  // the back end when it is a window
+  std::unique_ptr<engine::EventPump> pump_;
   std::unique_ptr<engine::EventSystem> events_;
   engine::UiRenderer ui_;
   engine::DrawList list_;
   engine::FrameLoop loop_;
   std::deque<PointerEvent> pointerQueue_;
-  bool pointerDown_ = false;
   bool quit_ = false;
   bool sceneRefused_ = false;
   bool minimized_ = false;
+  uint64_t sceneLoads_ = 0;
 };
 
 }  // namespace app

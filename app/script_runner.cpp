@@ -34,8 +34,8 @@ bool ScriptRunner::Run(const std::vector<ScriptCommand>& commands, std::string& 
   return true;
 }
 
-void ScriptRunner::Frames(int count) {
-  for (int i = 0; i < count; ++i) runtime_.Frame(step_);
+void ScriptRunner::Frames(long long count) {
+  for (long long i = 0; i < count; ++i) runtime_.Frame(step_);
 }
 
 bool ScriptRunner::Tap(Vec2 point) {
@@ -64,15 +64,21 @@ bool ScriptRunner::ResolvePoint(const std::string& path, Vec2& point, std::strin
 
 bool ScriptRunner::Idle(std::string& why) {
   double waited = 0;
-  // One frame first: what the last command started must get the chance to raise the panel.
+  // One frame first: what the last command started must get the chance to raise the panel. A scene
+  // that arrived at the end of a frame is not idle either: its Start (and the fade-in it begins)
+  // runs in the next frame.
+  bool sceneArrived = false;
   do {
+    uint64_t loads = runtime_.sceneLoads();
     Frames(1);
+    sceneArrived = runtime_.sceneLoads() != loads;
     waited += step_;
     if (waited > IDLE_LIMIT) {
       why = "still busy after " + std::to_string(int(IDLE_LIMIT)) + " s";
       return false;
     }
-  } while (GameProbes::Busy() || engine::SceneManager::HasPendingLoad());
+  } while (sceneArrived || GameProbes::Busy() || GameProbes::SceneChangePending() ||
+           engine::SceneManager::HasPendingLoad());
   return true;
 }
 
@@ -84,7 +90,7 @@ bool ScriptRunner::Execute(const ScriptCommand& c, std::string& why) {
       return ResolvePoint(a[0], p, why) && Tap(p);
     }
     case Kind::TapXY:
-      return Tap({float(std::strtod(a[0].c_str(), nullptr)), float(std::strtod(a[1].c_str(), nullptr))});
+      return Tap({float(c.numbers[0]), float(c.numbers[1])});
     case Kind::Drag: {
       std::vector<Vec2> points;
       for (const std::string& path : a) {
@@ -105,12 +111,12 @@ bool ScriptRunner::Execute(const ScriptCommand& c, std::string& why) {
       return true;
     }
     case Kind::Wait:
-      Frames(int(std::lround(std::strtod(a[0].c_str(), nullptr) / step_)));
+      Frames(std::llround(c.numbers[0] / step_));
       return true;
     case Kind::Idle:
       return Idle(why);
     case Kind::ExpectFlag: {
-      int id = std::atoi(a[0].c_str());
+      int id = int(c.numbers[0]);
       auto value = GameProbes::Flag(id);
       if (!value) {
         why = "this scene has no flag table";
@@ -123,8 +129,8 @@ bool ScriptRunner::Execute(const ScriptCommand& c, std::string& why) {
     case Kind::ExpectScene: {
       engine::Scene* scene = runtime_.scene();
       int index = scene ? scene->buildIndex() : -1;
-      if (index != std::atoi(a[0].c_str())) why = "the scene is " + std::to_string(index);
-      return index == std::atoi(a[0].c_str());
+      if (index != int(c.numbers[0])) why = "the scene is " + std::to_string(index);
+      return index == int(c.numbers[0]);
     }
     case Kind::ExpectView: {
       auto view = GameProbes::CurrentView();
@@ -143,6 +149,10 @@ bool ScriptRunner::Execute(const ScriptCommand& c, std::string& why) {
       return engine::Log::Contains(a[0]);
     case Kind::Shot: {
       if (shotsDir_.empty()) return true;  // screenshots were not asked for
+      if (!IsPlainFileName(a[0])) {  // never outside the shots folder, however the command was made
+        why = "a shot name is a plain file name";
+        return false;
+      }
       std::string path = shotsDir_ + "/" + a[0] + ".png";
       return runtime_.SaveScreenshot(path, why);
     }

@@ -25,7 +25,7 @@ class ScriptRunner {
   bool Execute(const ScriptCommand& command, std::string& why);
   bool Tap(engine::Vec2 point);
   bool ResolvePoint(const std::string& path, engine::Vec2& point, std::string& why);
-  void Frames(int count);
+  void Frames(long long count);
   bool Idle(std::string& why);
 
   Runtime& runtime_;

@@ -8,7 +8,11 @@ file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/engine/*.
 add_library(engine OBJECT ${ENGINE_SOURCES})
 target_include_directories(engine PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_options(engine PRIVATE ${ESCAPE_WARNINGS})
-target_link_libraries(engine PUBLIC PkgConfig::SDL2 nlohmann_json::nlohmann_json Threads::Threads)
+# Rule: SDL headers are included only by engine .cpp files and engine/*/detail/ headers (which only
+# engine .cpp files, engine tests and benchmarks include); other headers name SDL types at most as
+# opaque forward declarations. So SDL is linked PRIVATE: game/ and app/ never get its include path,
+# and CMake hands an OBJECT library's private link items on as link-only, so programs still link it.
+target_link_libraries(engine PUBLIC nlohmann_json::nlohmann_json Threads::Threads PRIVATE PkgConfig::SDL2)
 target_compile_definitions(engine PUBLIC
   ESCAPE_MAKER="${ESCAPE_MAKER}" ESCAPE_PRODUCT="${ESCAPE_PRODUCT}"
   ESCAPE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

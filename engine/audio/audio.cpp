@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/audio/sdl_mixer.h"
+#include "engine/audio/detail/sdl_mixer.h"
 #include "engine/audio/silent_mixer.h"
 #include "engine/platform/log.h"
 

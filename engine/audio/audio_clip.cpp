@@ -128,7 +128,7 @@ std::shared_ptr<AudioClip> AudioClip::LoadAsset(const std::string& path, std::st
     }
   }
   std::string bytes;
-  if (StorageResult read = Storage::ReadPath(file, bytes); !read) {
+  if (StorageResult read = Storage::ReadPath(file, bytes, FileRead::CONTENT_MAX_BYTES); !read) {
     error = "audio clip " + path + ": " + read.error;
     return nullptr;
   }

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/data/json_reader.h"
 
 namespace engine {
 namespace {
@@ -38,7 +39,7 @@ struct Reader {
   bool Number(const json& obj, const char* key, const std::string& where, double& out, double min, double max) {
     auto it = obj.find(key);
     if (it == obj.end()) return true;
-    if (!it->is_number()) return Fail(where + "." + key, "expected a number, found " + it->dump());
+    if (!it->is_number()) return Fail(where + "." + key, "expected a number, found " + JsonReader::Excerpt(*it));
     double v = it->get<double>();
     if (!(v >= min && v <= max)) {
       std::ostringstream range;
@@ -82,7 +83,7 @@ bool ParseWave(Reader& r, const json& obj, const std::string& where, Waveform& o
       }
     }
   }
-  return r.Fail(where + ".wave", "unknown waveform " + it->dump() + " (expected sine, square, triangle, saw or noise)");
+  return r.Fail(where + ".wave", "unknown waveform " + JsonReader::Excerpt(*it) + " (expected sine, square, triangle, saw or noise)");
 }
 
 // The settings shared by notes and tracks.
@@ -102,14 +103,14 @@ bool ParseSound(Reader& r, const json& obj, const std::string& where, SynthNote&
   if (!r.Number(obj, "highpass", where, n.highpass, 1, 20000)) return false;
   if (auto it = obj.find("vibrato"); it != obj.end()) {
     if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) {
-      return r.Fail(where + ".vibrato", "expected [rate in Hz, depth in semitones], found " + it->dump());
+      return r.Fail(where + ".vibrato", "expected [rate in Hz, depth in semitones], found " + JsonReader::Excerpt(*it));
     }
     n.vibratoRate = (*it)[0].get<double>();
     n.vibratoDepth = (*it)[1].get<double>();
   }
   if (auto it = obj.find("slide"); it != obj.end()) {
     if (*it == "linear") n.linearSlide = true;
-    else if (*it != "exponential") return r.Fail(where + ".slide", "expected \"linear\" or \"exponential\", found " + it->dump());
+    else if (*it != "exponential") return r.Fail(where + ".slide", "expected \"linear\" or \"exponential\", found " + JsonReader::Excerpt(*it));
   }
   return true;
 }
@@ -345,7 +346,7 @@ bool SoundSynth::Parse(const std::string& text, const std::string& file, SoundDe
   if (!r.Number(doc, "beats", "beats", beats, 0, MAX_LENGTH * bpm / 60)) return false;
   if (beats > 0) d.length = beats * 60 / bpm;
   if (auto it = doc.find("loop"); it != doc.end()) {
-    if (!it->is_boolean()) return r.Fail("loop", "expected true or false, found " + it->dump());
+    if (!it->is_boolean()) return r.Fail("loop", "expected true or false, found " + JsonReader::Excerpt(*it));
     d.loop = it->get<bool>();
   }
   if (auto it = doc.find("echo"); it != doc.end()) {

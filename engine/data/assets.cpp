@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "engine/data/content_path.h"
+
 namespace engine {
 
 namespace {
@@ -32,7 +34,9 @@ bool Assets::Resolve(const std::string& assetPath, std::string& filePath, std::s
       return false;
     }
   }
-  filePath = (fs::path(Root()) / relative).string();
+  std::string file = (fs::path(Root()) / relative).string();
+  if (!ContentPath::Contained(assetPath, file, error)) return false;
+  filePath = std::move(file);
   return true;
 }
 

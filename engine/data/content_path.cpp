@@ -1,10 +1,10 @@
 #include "engine/data/content_path.h"
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/data/assets.h"
+#include "engine/platform/file_read.h"
 
 namespace engine {
 
@@ -29,7 +29,22 @@ bool ContentPath::Check(std::string_view path, std::string& why) {
     }
     start = end + 1;
   }
-  return true;
+  return Contained(path, File(path), why);
+}
+
+bool ContentPath::Contained(std::string_view path, const std::string& file, std::string& why) {
+  // A link inside the folder may lead anywhere; what counts is where the file really is. Missing
+  // steps are kept as written (weakly), so a file that does not exist yet is judged by its folder.
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path root = fs::weakly_canonical(fs::absolute(Assets::ContentRoot(), ec), ec);
+  if (ec) return true;  // no root to compare with: the read itself reports the problem
+  fs::path real = fs::weakly_canonical(fs::absolute(file, ec), ec);
+  if (ec) return true;
+  auto [rootEnd, realAt] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
+  if (rootEnd == root.end()) return true;
+  why = "path \"" + std::string(path) + "\" leads outside the content folder (to " + real.string() + ")";
+  return false;
 }
 
 std::string ContentPath::File(std::string_view path) {
@@ -45,28 +60,9 @@ bool ContentPath::Exists(std::string_view path) {
 }
 
 bool ContentPath::ReadFile(const std::string& file, std::string& text, std::string& why) {
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) {
-    why = "no such file";
-    return false;
-  }
-  if (!std::filesystem::is_regular_file(file, ec)) {
-    why = "not a file";
-    return false;
-  }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    why = "cannot be read";
-    return false;
-  }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) {
-    why = "cannot be read";
-    return false;
-  }
-  text = buffer.str();
-  return true;
+  FileRead::Result read = FileRead::Whole(file, FileRead::CONTENT_MAX_BYTES, text);
+  if (!read) why = read.reason;
+  return static_cast<bool>(read);
 }
 
 }  // namespace engine

@@ -10,8 +10,12 @@ namespace engine {
 
 class ContentPath {
  public:
-  // False, with the reason, for an empty path, an absolute one or one with a ".." step.
+  // False, with the reason, for an empty path, an absolute one, one with a ".." step, or one that
+  // a link leads outside the content folder.
   static bool Check(std::string_view path, std::string& why);
+  // False, with the reason, when `file` (the file behind `path`) resolves outside the content
+  // folder once links are followed.
+  static bool Contained(std::string_view path, const std::string& file, std::string& why);
   // The file behind a checked path.
   static std::string File(std::string_view path);
   static bool Exists(std::string_view path);

@@ -4,14 +4,13 @@
 
 #include <cstdlib>
 
+#include "engine/data/json_reader.h"
 #include "engine/data/type_registry.h"
 
 namespace engine {
 
 std::string DescribeJson(const Json& json) {
-  std::string text = json.dump();
-  if (text.size() > 60) text = text.substr(0, 57) + "...";
-  return text;
+  return JsonReader::Excerpt(json, 60);
 }
 
 void LoadFields(const Json& json, void* base, const std::vector<FieldInfo>& fields, LoadContext& ctx,

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-enum class Key { Escape, Backspace, Left, Right, Up, Down, Enter, Space, F11, COUNT };
+enum class Key { Escape, Backspace, Left, Right, Up, Down, Enter, Space, F11, F12, COUNT };
 
 class Input {
  public:

@@ -36,7 +36,9 @@ void Log::Write(Level level, std::string_view text) {
   std::lock_guard lock(sink.mutex);
   sink.entries.push_back({level, std::string(text)});
   if (sink.entries.size() > MAX_LINES) sink.entries.pop_front();
-  if (verbose.load(std::memory_order_relaxed)) {
+  // Errors always reach the terminal: a save that failed or a file refused must not hide in a log
+  // only --verbose shows.
+  if (level == Level::Error || verbose.load(std::memory_order_relaxed)) {
     // Under the lock, so that lines from several threads never interleave on the terminal.
     std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
   }

@@ -3,7 +3,11 @@
 #include <cstdint>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <vector>
 
+#include "engine/core/process_state.h"
+#include "engine/data/json_reader.h"
 #include "engine/platform/log.h"
 #include "engine/platform/storage.h"
 
@@ -27,7 +31,9 @@ State& TheState() {
 // evidence.
 void SetAside(const std::string& name) {
   std::string aside = name + ".corrupt";
-  for (int i = 1; Storage::Exists(aside); ++i) aside = name + ".corrupt." + std::to_string(i);
+  struct stat st {};
+  auto taken = [&](const std::string& candidate) { return lstat(Storage::PathOf(candidate).c_str(), &st) == 0; };
+  for (int i = 1; taken(aside); ++i) aside = name + ".corrupt." + std::to_string(i);
   if (StorageResult moved = Storage::Rename(name, aside); moved) {
     Log::Warn("Prefs: the damaged file was kept as " + Storage::PathOf(aside));
   } else {
@@ -38,9 +44,11 @@ void SetAside(const std::string& name) {
 // False when the file was damaged (and has been set aside); the readable entries are in out.
 bool Parse(const std::string& name, const std::string& text, std::map<std::string, int>& out) {
   const std::string path = Storage::PathOf(name);
-  nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (doc.is_discarded() || !doc.is_object()) {
-    Log::Error("Prefs: " + path + " is not a JSON object; starting with no preferences");
+  nlohmann::json doc;
+  std::vector<std::string> problems;
+  if (!JsonReader::Parse(text, path, doc, problems) || !doc.is_object()) {
+    Log::Error("Prefs: " + (problems.empty() ? path + " is not a JSON object" : problems.front()) +
+               "; starting with no preferences");
     SetAside(name);
     return false;
   }
@@ -51,7 +59,7 @@ bool Parse(const std::string& name, const std::string& text, std::map<std::strin
       out[it.key()] = static_cast<int>(v.get<int64_t>());
     } else {
       Log::Error("Prefs: " + path + ": the value of \"" + it.key() + "\" is not a 32-bit integer (" +
-                 v.dump() + "); ignored");
+                 JsonReader::Excerpt(v, 40) + "); ignored");
       damaged = true;
     }
   }
@@ -78,10 +86,14 @@ void EnsureLoaded(State& s) {
   s.loadedDir = dir;
   s.values.clear();
   const std::string name = Prefs::FileName();
-  if (!Storage::Exists(name)) return;
+  // Anything under the name counts, not only a regular file: a FIFO or a link to a device there is
+  // refused by the read and kept aside like any damaged file, rather than replaced unseen.
+  struct stat st {};
+  if (lstat(Storage::PathOf(name).c_str(), &st) != 0) return;
   std::string text;
   if (StorageResult read = Storage::ReadAll(name, text); !read) {
     Log::Error("Prefs: " + read.error + "; starting with no preferences");
+    SetAside(name);
     return;
   }
   // A partly damaged file keeps its readable entries: write them back so the file is whole again.
@@ -140,6 +152,9 @@ bool Prefs::Save() {
   EnsureLoaded(s);
   return WriteFile(s);
 }
+
+// Read again from disk on the next use.
+static const bool resetsWithTheProcess = ProcessState::OnReset(&Prefs::Reload);
 
 void Prefs::Reload() {
   State& s = TheState();

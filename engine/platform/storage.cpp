@@ -13,6 +13,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/platform/file_read.h"
 #include "engine/platform/log.h"
 
 namespace engine {
@@ -173,7 +174,7 @@ bool Storage::Exists(std::string_view name) {
 
 StorageResult Storage::ReadAll(std::string_view name, std::string& contents) {
   if (!IsValidName(name)) return BadName(name);
-  return ReadPath(PathOf(name), contents);
+  return ReadPath(PathOf(name), contents, FileRead::DATA_MAX_BYTES);
 }
 
 StorageResult Storage::WriteAtomic(std::string_view name, std::string_view contents) {
@@ -206,27 +207,11 @@ StorageResult Storage::Remove(std::string_view name) {
   return StorageResult::Ok();
 }
 
-StorageResult Storage::ReadPath(const std::string& path, std::string& contents) {
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return StorageResult::Fail("cannot open " + path + ": " + ErrnoText(errno));
-  std::string data;
-  struct stat st {};
-  if (fstat(fd, &st) == 0 && st.st_size > 0) data.reserve(static_cast<size_t>(st.st_size));
-  std::vector<char> buffer(64 * 1024);
-  for (;;) {
-    ssize_t n = read(fd, buffer.data(), buffer.size());
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int err = errno;
-      close(fd);
-      return StorageResult::Fail("cannot read " + path + ": " + ErrnoText(err));
-    }
-    data.append(buffer.data(), static_cast<size_t>(n));
-  }
-  close(fd);
-  contents = std::move(data);
-  return StorageResult::Ok();
+StorageResult Storage::ReadPath(const std::string& path, std::string& contents, size_t maxBytes) {
+  FileRead::Result read = FileRead::Whole(path, maxBytes, contents);
+  if (read) return StorageResult::Ok();
+  if (read.status == FileRead::Status::Missing) return StorageResult::Fail("cannot open " + path + ": " + read.reason);
+  return StorageResult::Fail(path + " " + read.reason);
 }
 
 StorageResult Storage::WritePathAtomic(const std::string& path, std::string_view contents) {

@@ -10,8 +10,11 @@
 // crash or power loss) sees either the old file or the new one, never a mixture.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "engine/platform/file_read.h"
 
 namespace engine {
 
@@ -44,7 +47,8 @@ class Storage {
   static std::string PathOf(std::string_view name);
 
   static bool Exists(std::string_view name);
-  // Reads the whole file into contents (untouched on failure).
+  // Reads the whole file into contents (untouched on failure). Only a regular file within
+  // FileRead::DATA_MAX_BYTES is read: anything else is refused with a message naming it.
   static StorageResult ReadAll(std::string_view name, std::string& contents);
   // Replaces the file atomically, creating the data directory on demand. On failure the previous
   // file is left as it was.
@@ -56,7 +60,8 @@ class Storage {
 
   // The same operations on full paths, for files outside the data directory (screenshots to a
   // folder given on the command line, test fixtures).
-  static StorageResult ReadPath(const std::string& path, std::string& contents);
+  static StorageResult ReadPath(const std::string& path, std::string& contents,
+                                size_t maxBytes = FileRead::DATA_MAX_BYTES);
   static StorageResult WritePathAtomic(const std::string& path, std::string_view contents);
 
   // Temporary files left behind by a process that died mid-write are named ".<name>.tmp-XXXXXX".

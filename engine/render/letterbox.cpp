@@ -29,6 +29,12 @@ Vec2 Letterbox::CanvasToScreen(Vec2 canvas) const {
   return {viewportX + canvas.x * ScaleX(), viewportY + (canvasSize.y - canvas.y) * ScaleY()};
 }
 
+Vec2 Letterbox::WindowToCanvas(Vec2 windowPoint, Vec2 windowSize) const {
+  float toPixelsX = windowSize.x > 0 ? outputWidth / windowSize.x : 1;
+  float toPixelsY = windowSize.y > 0 ? outputHeight / windowSize.y : 1;
+  return ScreenToCanvas({windowPoint.x * toPixelsX, windowPoint.y * toPixelsY});
+}
+
 bool Letterbox::InCanvas(Vec2 screen) const {
   return screen.x >= viewportX && screen.x < viewportX + viewportWidth && screen.y >= viewportY &&
          screen.y < viewportY + viewportHeight;

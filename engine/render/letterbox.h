@@ -25,6 +25,9 @@ struct Letterbox {
   // A point in the bars maps outside 0..canvasSize; callers decide whether that is a miss.
   Vec2 ScreenToCanvas(Vec2 screen) const;
   Vec2 CanvasToScreen(Vec2 canvas) const;
+  // A point in window coordinates, for a window of `windowSize` whose output pixels this letterbox
+  // fits: the two differ on high-density displays.
+  Vec2 WindowToCanvas(Vec2 windowPoint, Vec2 windowSize) const;
   bool InCanvas(Vec2 screen) const;
 };
 

@@ -8,7 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/render/letterbox.h"
 #include "engine/render/rect.h"
-#include "engine/render/sdl_handles.h"
+#include "engine/render/bitmap.h"
 
 namespace engine {
 
@@ -33,9 +33,9 @@ class RenderBackend {
   Vec2 ScreenToCanvas(Vec2 screen) const { return letterbox().ScreenToCanvas(screen); }
   Vec2 CanvasToScreen(Vec2 canvas) const { return letterbox().CanvasToScreen(canvas); }
 
-  // The canvas area of the frame last rendered (without bars), as ARGB8888. For a window, read it
-  // after Render and before Present. Null with `error` set on failure.
-  virtual SurfacePtr CaptureFrame(std::string& error) = 0;
+  // The canvas area of the frame last rendered (without bars), opaque. For a window, read it after
+  // Render and before Present. Empty with `error` set on failure.
+  virtual Bitmap CaptureFrame(std::string& error) = 0;
   // CaptureFrame saved as a PNG; parent folders are created.
   virtual bool SaveScreenshot(const std::string& path, std::string& error) = 0;
 
@@ -44,6 +44,9 @@ class RenderBackend {
   // The current frame is left as it was. Null with `error` set on failure.
   virtual std::shared_ptr<Sprite> RenderToSprite(const DrawList& list, const Rect& canvasRegion, int pixelWidth,
                                                  int pixelHeight, std::string& error) = 0;
+
+  // The headless back end: the same drawing into a surface in memory, the same pixels on every run.
+  static std::unique_ptr<RenderBackend> CreateSoftware(int width, int height, std::string& error);
 };
 
 }  // namespace engine

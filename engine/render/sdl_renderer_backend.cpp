@@ -1,4 +1,4 @@
-#include "engine/render/sdl_renderer_backend.h"
+#include "engine/render/detail/sdl_renderer_backend.h"
 
 #include <algorithm>
 #include <climits>
@@ -171,29 +171,32 @@ void SdlRendererBackend::Flush(SDL_Texture* texture) {
   indices_.clear();
 }
 
-SurfacePtr SdlRendererBackend::CaptureFrame(std::string& error) {
+Bitmap SdlRendererBackend::CaptureFrame(std::string& error) {
   Letterbox box = letterbox();
   if (!renderer_ || box.viewportWidth == 0 || box.viewportHeight == 0) {
     error = "nothing to capture: the output has no size";
-    return nullptr;
+    return {};
   }
   SDL_Rect area{box.viewportX, box.viewportY, box.viewportWidth, box.viewportHeight};
-  SurfacePtr frame = MakeArgbSurface(area.w, area.h);
-  if (!frame || SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, frame->pixels, frame->pitch) != 0) {
+  Bitmap frame(area.w, area.h);
+  if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, frame.data(), frame.pitch()) != 0) {
     error = std::string("cannot read the frame back: ") + SDL_GetError();
-    return nullptr;
+    return {};
   }
   // A window's framebuffer alpha means nothing; a frame is opaque by construction.
-  for (int y = 0; y < frame->h; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(frame->pixels) + y * frame->pitch);
-    for (int x = 0; x < frame->w; ++x) row[x] |= 0xFF000000u;
-  }
+  uint32_t* pixel = frame.data();
+  for (size_t i = 0, n = size_t(frame.width()) * size_t(frame.height()); i < n; ++i) pixel[i] |= 0xFF000000u;
   return frame;
 }
 
 bool SdlRendererBackend::SaveScreenshot(const std::string& path, std::string& error) {
-  SurfacePtr frame = CaptureFrame(error);
-  if (!frame) return false;
+  Bitmap captured = CaptureFrame(error);
+  if (captured.empty()) return false;
+  SurfacePtr frame = SurfaceOver(captured);
+  if (!frame) {
+    error = "cannot write screenshot '" + path + "': " + SDL_GetError();
+    return false;
+  }
   std::error_code ignored;
   std::filesystem::path parent = std::filesystem::path(path).parent_path();
   if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
@@ -230,15 +233,15 @@ std::shared_ptr<Sprite> SdlRendererBackend::RenderToSprite(const DrawList& list,
   Draw(list, mapping);
 
   // The pixels are kept too, so the snapshot outlives this renderer and any other back end can show it.
-  SurfacePtr pixels = MakeArgbSurface(pixelWidth, pixelHeight);
-  bool read = pixels && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) == 0;
+  Bitmap pixels(pixelWidth, pixelHeight);
+  bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), pixels.pitch()) == 0;
   if (!read) error = std::string("cannot read the offscreen image back: ") + SDL_GetError();
   SDL_SetRenderTarget(renderer_, previous);
   if (!read) {
     SDL_DestroyTexture(target);
     return nullptr;
   }
-  auto sprite = Sprite::FromSurface(std::move(pixels), region.Size(), "snapshot");
+  auto sprite = Sprite::FromBitmap(std::move(pixels), region.Size(), "snapshot");
   SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
   textures_->Adopt(*sprite, target);
   return sprite;

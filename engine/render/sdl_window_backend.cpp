@@ -1,6 +1,10 @@
-#include "engine/render/sdl_window_backend.h"
+#include "engine/render/detail/sdl_window_backend.h"
 
 namespace engine {
+
+std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowOptions& options, std::string& error) {
+  return SdlWindowBackend::Create(options, error);
+}
 
 std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const WindowOptions& options, std::string& error) {
   std::unique_ptr<SdlWindowBackend> backend(new SdlWindowBackend());
@@ -56,14 +60,6 @@ Vec2 SdlWindowBackend::WindowSize() const {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
   return {static_cast<float>(w), static_cast<float>(h)};
-}
-
-Vec2 SdlWindowBackend::WindowToCanvas(Vec2 windowPoint) const {
-  Letterbox box = letterbox();
-  Vec2 size = WindowSize();
-  float toPixelsX = size.x > 0 ? box.outputWidth / size.x : 1;
-  float toPixelsY = size.y > 0 ? box.outputHeight / size.y : 1;
-  return box.ScreenToCanvas({windowPoint.x * toPixelsX, windowPoint.y * toPixelsY});
 }
 
 }  // namespace engine

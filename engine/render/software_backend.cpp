@@ -1,4 +1,4 @@
-#include "engine/render/software_backend.h"
+#include "engine/render/detail/software_backend.h"
 
 namespace engine {
 
@@ -20,6 +20,10 @@ std::unique_ptr<SoftwareBackend> SoftwareBackend::Create(int width, int height, 
   }
   backend->Attach(renderer);
   return backend;
+}
+
+std::unique_ptr<RenderBackend> RenderBackend::CreateSoftware(int width, int height, std::string& error) {
+  return SoftwareBackend::Create(width, height, error);
 }
 
 SoftwareBackend::~SoftwareBackend() {

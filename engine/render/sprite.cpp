@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <unordered_map>
 
 #include <SDL_image.h>
 
 #include "engine/data/assets.h"
+#include "engine/platform/file_read.h"
 #include "engine/render/svg_size.h"
-#include "engine/render/texture_cache.h"
+#include "engine/render/detail/sdl_handles.h"
+#include "engine/render/detail/texture_cache.h"
 
 namespace engine {
 
@@ -32,15 +32,10 @@ bool EndsWith(const std::string& s, const char* suffix) {
   return std::equal(s.end() - n, s.end(), suffix, [](char a, char b) { return std::tolower(a) == b; });
 }
 
-bool ReadWholeFile(const std::string& file, std::string& bytes) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
-}
-
-SurfacePtr ToArgb(const SDL_Surface* surface) {
-  return SurfacePtr(SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(surface), SDL_PIXELFORMAT_ARGB8888, 0));
+// "cannot read sprite 'FILE': REASON", or empty when read.
+std::string ReadSpriteFile(const std::string& file, std::string& bytes) {
+  FileRead::Result read = FileRead::Whole(file, FileRead::CONTENT_MAX_BYTES, bytes);
+  return read ? std::string() : "cannot read sprite '" + file + "': " + read.reason;
 }
 
 }  // namespace
@@ -66,8 +61,8 @@ void Sprite::ClearAssetCache() { LoadedAssets().clear(); }
 std::shared_ptr<Sprite> Sprite::LoadSvg(const std::string& path, const std::string& file, std::string& error) {
   auto sprite = std::make_shared<Sprite>(Token{});
   sprite->path_ = path;
-  if (!ReadWholeFile(file, sprite->svgSource_)) {
-    error = "cannot read sprite '" + file + "': file missing or unreadable";
+  if (std::string why = ReadSpriteFile(file, sprite->svgSource_); !why.empty()) {
+    error = why;
     return nullptr;
   }
   if (sprite->svgSource_.empty() || sprite->svgSource_.find("<svg") == std::string::npos) {
@@ -92,7 +87,12 @@ std::shared_ptr<Sprite> Sprite::LoadSvg(const std::string& path, const std::stri
 }
 
 std::shared_ptr<Sprite> Sprite::LoadRaster(const std::string& path, const std::string& file, std::string& error) {
-  SurfacePtr loaded(IMG_Load(file.c_str()));
+  std::string bytes;
+  if (std::string why = ReadSpriteFile(file, bytes); !why.empty()) {
+    error = why;
+    return nullptr;
+  }
+  SurfacePtr loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
   if (!loaded) {
     error = "cannot load sprite '" + file + "': " + IMG_GetError();
     return nullptr;
@@ -102,24 +102,19 @@ std::shared_ptr<Sprite> Sprite::LoadRaster(const std::string& path, const std::s
   return sprite;
 }
 
-std::shared_ptr<Sprite> Sprite::FromSurface(const SDL_Surface* surface, Vec2 naturalSize, const std::string& name) {
-  if (!surface) return nullptr;
-  return FromSurface(ToArgb(surface), naturalSize, name);
+std::shared_ptr<Sprite> Sprite::FromSurface(SurfacePtr surface, Vec2 naturalSize, const std::string& name) {
+  return FromBitmap(ToBitmap(surface.get()), naturalSize, name);
 }
 
-std::shared_ptr<Sprite> Sprite::FromSurface(SurfacePtr surface, Vec2 naturalSize, const std::string& name) {
-  if (!surface) return nullptr;
-  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-    surface = ToArgb(surface.get());
-    if (!surface) return nullptr;
-  }
+std::shared_ptr<Sprite> Sprite::FromBitmap(Bitmap pixels, Vec2 naturalSize, const std::string& name) {
+  if (pixels.empty()) return nullptr;
   auto sprite = std::make_shared<Sprite>(Token{});
   sprite->path_ = name;
   if (naturalSize.x <= 0 || naturalSize.y <= 0) {
-    naturalSize = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
+    naturalSize = {static_cast<float>(pixels.width()), static_cast<float>(pixels.height())};
   }
   sprite->naturalSize_ = naturalSize;
-  sprite->surface_ = std::move(surface);
+  sprite->pixels_ = std::move(pixels);
   return sprite;
 }
 

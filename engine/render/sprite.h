@@ -10,20 +10,21 @@
 #include <string>
 
 #include "engine/core/math.h"
-#include "engine/render/sdl_handles.h"
+#include "engine/render/bitmap.h"
 
 namespace engine {
+
+class SurfacePtr;  // engine/render/detail/sdl_handles.h
 
 class Sprite {
  public:
   // Loads content/<path>. Loading the same path again while the first sprite lives returns that
   // sprite. On failure: null, and `error` names the file and the reason.
   static std::shared_ptr<Sprite> LoadAsset(const std::string& path, std::string& error);
-  // A raster sprite from pixels made at run time. The surface is copied (converted to ARGB8888);
-  // the caller keeps it. naturalSize is in canvas units; {0, 0} means the pixel size.
-  static std::shared_ptr<Sprite> FromSurface(const SDL_Surface* surface, Vec2 naturalSize = {},
-                                             const std::string& name = "pixels");
-  // Same, taking ownership of an ARGB8888 surface without copying (others are converted).
+  // A raster sprite from pixels made at run time. naturalSize is in canvas units; {0, 0} means the
+  // pixel size. Null for an empty bitmap.
+  static std::shared_ptr<Sprite> FromBitmap(Bitmap pixels, Vec2 naturalSize = {}, const std::string& name = "pixels");
+  // The same from a surface the engine's SDL code made (any format; it is converted).
   static std::shared_ptr<Sprite> FromSurface(SurfacePtr surface, Vec2 naturalSize = {},
                                              const std::string& name = "pixels");
 
@@ -33,14 +34,14 @@ class Sprite {
 
   // Unique for the life of the process, never reused: back ends key their textures by it.
   uint64_t id() const { return id_; }
-  // The asset path it was loaded from, or the name given to FromSurface.
+  // The asset path it was loaded from, or the name it was made with.
   const std::string& path() const { return path_; }
-  // Size in canvas units: the SVG's width and height, a PNG's pixel size, or what FromSurface got.
+  // Size in canvas units: the SVG's width and height, a PNG's pixel size, or what it was made with.
   Vec2 NaturalSize() const { return naturalSize_; }
   bool IsVector() const { return !svgSource_.empty(); }
 
-  // Raster sprites: the pixels (ARGB8888). Null for vector sprites.
-  const SDL_Surface* surface() const { return surface_.get(); }
+  // Raster sprites: the pixels. Null for vector sprites.
+  const Bitmap* pixels() const { return IsVector() ? nullptr : &pixels_; }
   // Vector sprites: a rasterisation covering at least width x height pixels, aspect kept (the
   // larger of the two scales wins). Null with `error` set on failure or for raster sprites.
   SurfacePtr Rasterize(int width, int height, std::string& error) const;
@@ -61,7 +62,7 @@ class Sprite {
   uint64_t id_;
   std::string path_;
   Vec2 naturalSize_;
-  SurfacePtr surface_;
+  Bitmap pixels_;
   std::string svgSource_;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/render/text_layout.h"
 
+#include <algorithm>
+
 #include "engine/render/utf8.h"
 
 namespace engine {
@@ -45,54 +47,66 @@ size_t SkipSpaces(std::string_view text, size_t at, size_t end) {
   return at;
 }
 
-// The longest run of whole code points from `begin` that fits, never less than one.
-size_t FitCharacters(std::string_view text, size_t begin, size_t end, float maxWidth, const TextMeasure& measure) {
-  size_t fit = begin;
-  DecodeUtf8(text, fit);
-  for (size_t next = fit; next < end;) {
-    DecodeUtf8(text, next);
-    if (measure(text.substr(begin, next - begin)) > maxWidth) break;
-    fit = next;
-  }
-  return fit;
-}
-
+// Measuring is the cost: a measure walks its whole piece, so a paragraph is never measured from a
+// line's start to a far break opportunity (a 64k-character word would be measured once per line,
+// quadratic in its length). Each line instead gallops: pieces of 1, 2, 4... code points from its
+// start until one does not fit, then a binary search between the last two. A line of k code points
+// costs O(k log k) and the paragraph O(n log k). Widths grow with the piece, so the longest fitting
+// piece is found exactly as a scan would find it.
 void BreakParagraph(std::string_view text, size_t begin, size_t end, float maxWidth, const TextMeasure& measure,
                     std::vector<TextLineSpan>& lines) {
   if (maxWidth <= 0 || begin == end) {
     lines.push_back({begin, end > begin && text[end - 1] == '\r' ? end - 1 : end});
     return;
   }
-  size_t lineStart = begin;
-  while (true) {
-    size_t lastFit = std::string_view::npos;
-    size_t at = lineStart;
-    bool restarted = false;
-    while (at < end) {
-      char32_t cp = DecodeUtf8(text, at);
-      char32_t next = 0;
-      if (at < end) {
-        size_t peek = at;
-        next = DecodeUtf8(text, peek);
-      }
-      if (at < end && !CanBreakBetween(cp, next)) continue;
-      size_t lineEnd = TrimSpacesBack(text, lineStart, at);
-      if (lineEnd == lineStart || measure(text.substr(lineStart, lineEnd - lineStart)) <= maxWidth) {
-        lastFit = at;
-        continue;
-      }
-      size_t breakAt = lastFit;
-      if (breakAt == std::string_view::npos) breakAt = FitCharacters(text, lineStart, lineEnd, maxWidth, measure);
-      lines.push_back({lineStart, TrimSpacesBack(text, lineStart, breakAt)});
-      lineStart = SkipSpaces(text, breakAt, end);
-      restarted = true;
-      break;
+  // Code point starts (with `end` last) and the break opportunities (with `end` last), once.
+  std::vector<size_t> starts, breaks;
+  for (size_t at = begin; at < end;) {
+    starts.push_back(at);
+    char32_t cp = DecodeUtf8(text, at);
+    if (at < end) {
+      size_t peek = at;
+      if (CanBreakBetween(cp, DecodeUtf8(text, peek))) breaks.push_back(at);
     }
-    if (!restarted) {
+  }
+  starts.push_back(end);
+  breaks.push_back(end);
+
+  size_t first = 0;      // the line's first code point, an index into starts
+  size_t nextBreak = 0;  // index into breaks; only moves forward
+  while (true) {
+    size_t lineStart = starts[first];
+    size_t remaining = starts.size() - 1 - first;
+    auto fits = [&](size_t count) {
+      return measure(text.substr(lineStart, starts[first + count] - lineStart)) <= maxWidth;
+    };
+    size_t fit = 0, tooMany = 1;
+    while (tooMany <= remaining && fits(tooMany)) {
+      fit = tooMany;
+      tooMany *= 2;
+    }
+    tooMany = std::min(tooMany, remaining + 1);
+    while (tooMany - fit > 1) {
+      size_t middle = fit + (tooMany - fit) / 2;
+      (fits(middle) ? fit : tooMany) = middle;
+    }
+    // A code point wider than the whole width still takes a line of its own.
+    size_t fitEnd = starts[first + std::max<size_t>(fit, 1)];
+    if (fitEnd == end) {
       lines.push_back({lineStart, TrimSpacesBack(text, lineStart, end)});
       return;
     }
-    if (lineStart >= end) return;
+    // The last opportunity whose line, without its trailing spaces, ends within what fits; the one
+    // just past fitEnd qualifies when only spaces lie between. None: the word is split.
+    while (breaks[nextBreak] <= fitEnd) ++nextBreak;
+    size_t breakAt = fitEnd;
+    if (TrimSpacesBack(text, lineStart, breaks[nextBreak]) <= fitEnd) breakAt = breaks[nextBreak];
+    else if (nextBreak > 0 && breaks[nextBreak - 1] > lineStart) breakAt = breaks[nextBreak - 1];
+    lines.push_back({lineStart, TrimSpacesBack(text, lineStart, breakAt)});
+    if (breakAt == end) return;
+    size_t nextStart = SkipSpaces(text, breakAt, end);
+    if (nextStart >= end) return;
+    while (starts[first] < nextStart) ++first;
   }
 }
 

@@ -6,8 +6,10 @@
 
 #include <SDL_ttf.h>
 
+#include "engine/render/detail/sdl_handles.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite.h"
+#include "engine/render/utf8.h"
 
 namespace engine {
 
@@ -53,7 +55,7 @@ void TextRenderer::Report(const std::string& error) {
   SDL_LogError(SDL_LOG_CATEGORY_RENDER, "text: %s", error.c_str());
 }
 
-const TextRenderer::Layout* TextRenderer::Acquire(std::string_view text, const TextStyle& style, float wrapWidthCanvas,
+TextRenderer::Layout* TextRenderer::Acquire(std::string_view text, const TextStyle& style, float wrapWidthCanvas,
                                                   float pixelScale) {
   if (text.empty() || !(style.fontSize > 0) || !(pixelScale > 0)) return nullptr;
   int pixelSize = std::clamp(static_cast<int>(std::lround(style.fontSize * pixelScale)), 1, FontLibrary::MAX_PIXEL_SIZE);
@@ -85,6 +87,13 @@ const TextRenderer::Layout* TextRenderer::Acquire(std::string_view text, const T
   return &layout;
 }
 
+float TextRenderer::MeasurePiece(TTF_Font* font, std::string_view piece) {
+  scratch_.assign(piece);
+  int width = 0;
+  TTF_SizeUTF8(font, scratch_.c_str(), &width, nullptr);
+  return static_cast<float>(width);
+}
+
 void TextRenderer::Build(Layout& layout) {
   std::string error;
   TTF_Font* font = fonts_->Get(layout.language, layout.pixelSize, error);
@@ -92,34 +101,19 @@ void TextRenderer::Build(Layout& layout) {
     Report(error);
     return;
   }
-  auto measure = [&](std::string_view piece) {
-    scratch_.assign(piece);
-    int width = 0;
-    TTF_SizeUTF8(font, scratch_.c_str(), &width, nullptr);
-    return static_cast<float>(width);
-  };
-  BreakLines(layout.text, static_cast<float>(layout.wrapWidth), measure, spans_);
+  BreakLines(layout.text, static_cast<float>(layout.wrapWidth),
+             [&](std::string_view piece) { return MeasurePiece(font, piece); }, spans_);
   float lineSkip = TTF_FontLineSkip(font) * layout.lineSpacing;
   int fontHeight = TTF_FontHeight(font);
   layout.lines.reserve(spans_.size());
   for (size_t i = 0; i < spans_.size(); ++i) {
     Line line;
+    line.begin = spans_[i].begin;
+    line.end = spans_[i].end;
     line.top = static_cast<int>(std::lround(i * lineSkip));
     line.height = fontHeight;
-    const TextLineSpan& span = spans_[i];
-    scratch_.assign(layout.text, span.begin, span.end - span.begin);
-    if (!scratch_.empty()) {
-      SurfacePtr pixels(TTF_RenderUTF8_Blended(font, scratch_.c_str(), SDL_Color{255, 255, 255, 255}));
-      if (pixels) {
-        line.width = pixels->w;
-        line.height = pixels->h;
-        line.sprite = Sprite::FromSurface(std::move(pixels), {}, "text");
-        ++renderedLines_;
-      } else {
-        // A line of spaces may have no pixels; it still takes its width.
-        TTF_SizeUTF8(font, scratch_.c_str(), &line.width, nullptr);
-      }
-    }
+    if (line.end > line.begin)
+      line.width = static_cast<int>(MeasurePiece(font, std::string_view(layout.text).substr(line.begin, line.end - line.begin)));
     layout.width = std::max(layout.width, line.width);
     layout.height = std::max(layout.height, line.top + line.height);
     layout.lines.push_back(std::move(line));
@@ -127,23 +121,84 @@ void TextRenderer::Build(Layout& layout) {
   layout.ok = true;
 }
 
+void TextRenderer::Rasterise(const Layout& layout, Line& line, float x0, float x1) {
+  std::string error;
+  TTF_Font* font = fonts_->Get(layout.language, layout.pixelSize, error);
+  if (!font) {
+    Report(error);
+    return;
+  }
+  std::string_view text = std::string_view(layout.text).substr(line.begin, line.end - line.begin);
+  size_t from = 0, to = text.size();
+  int left = 0;
+  if (x0 > 0 || x1 < line.width) {
+    // Only a line far wider than its rectangle gets here: find the code points covering
+    // [x0, x1] by the widths of prefixes, O(log n) measures of the line.
+    std::vector<size_t> starts;
+    for (size_t at = 0; at < text.size(); DecodeUtf8(text, at)) starts.push_back(at);
+    starts.push_back(text.size());
+    auto prefix = [&](size_t index) { return MeasurePiece(font, text.substr(0, starts[index])); };
+    const size_t last = starts.size() - 1;
+    size_t lo = 0, hi = last;  // the last code point starting at or left of x0
+    while (lo < hi) {
+      size_t middle = lo + (hi - lo + 1) / 2;
+      if (prefix(middle) <= x0) lo = middle;
+      else hi = middle - 1;
+    }
+    size_t first = lo;
+    lo = std::min(first + 1, last), hi = last;  // the first boundary at or right of x1
+    while (lo < hi) {
+      size_t middle = lo + (hi - lo) / 2;
+      if (prefix(middle) >= x1) hi = middle;
+      else lo = middle + 1;
+    }
+    from = starts[first];
+    to = starts[lo];
+    left = static_cast<int>(prefix(first));
+  }
+  if (line.sprite && line.rasterBegin == line.begin + from && line.rasterEnd == line.begin + to) return;
+  line.sprite = nullptr;
+  line.rasterBegin = line.begin + from;
+  line.rasterEnd = line.begin + to;
+  line.rasterLeft = left;
+  if (to <= from) return;
+  scratch_.assign(text.substr(from, to - from));
+  SurfacePtr pixels(TTF_RenderUTF8_Blended(font, scratch_.c_str(), SDL_Color{255, 255, 255, 255}));
+  // A run of spaces has no pixels; it still took its width in the layout.
+  if (!pixels) return;
+  line.height = pixels->h;
+  line.sprite = Sprite::FromSurface(std::move(pixels), {}, "text");
+  ++renderedLines_;
+}
+
 void TextRenderer::Draw(DrawList& list, std::string_view text, const TextStyle& style, const Affine2D& toCanvas,
                         const Rect& rect, Color color) {
   float scale = list.pixelScale();
-  const Layout* layout = Acquire(text, style, style.wrap ? rect.Width() : 0, scale);
+  Layout* layout = Acquire(text, style, style.wrap ? rect.Width() : 0, scale);
   if (!layout || !layout->ok) return;
   float unit = 1.0f / scale;  // canvas units per pixel: one texel on one pixel keeps glyphs crisp
+  float margin = OVERFLOW_MARGIN * unit;
   float blockHeight = layout->height * unit;
   float top = Row(style.alignment) == 0   ? rect.yMax
               : Row(style.alignment) == 1 ? rect.Center().y + blockHeight * 0.5f
                                           : rect.yMin + blockHeight;
   int column = Column(style.alignment);
-  for (const Line& line : layout->lines) {
-    if (!line.sprite) continue;
+  for (Line& line : layout->lines) {
+    if (line.end == line.begin) continue;
+    float lineTop = top - line.top * unit;
+    if (lineTop - line.height * unit > rect.yMax + margin) continue;
+    if (lineTop < rect.yMin - margin) break;  // every later line lies lower still
     float width = line.width * unit;
     float left = column == 0 ? rect.xMin : column == 1 ? rect.xMin + (rect.Width() - width) * 0.5f : rect.xMax - width;
-    float lineTop = top - line.top * unit;
-    list.AddRect(toCanvas, {left, lineTop - line.height * unit, left + width, lineTop}, color, line.sprite);
+    float x0 = std::max(0.0f, (rect.xMin - margin - left) * scale);
+    float x1 = std::min(static_cast<float>(line.width), (rect.xMax + margin - left) * scale);
+    if (x1 <= x0) continue;
+    Rasterise(*layout, line, x0, x1);
+    if (!line.sprite) continue;
+    float rasterLeft = left + line.rasterLeft * unit;
+    float rasterWidth = line.sprite->pixels()->width() * unit;
+    list.AddRect(toCanvas, {rasterLeft, lineTop - line.height * unit, rasterLeft + rasterWidth, lineTop}, color,
+                 line.sprite);
   }
 }
 

@@ -5,6 +5,10 @@
 // text, face, pixel size, line spacing and wrap width: a steady frame looks one up and allocates
 // nothing. Layouts unused for KEEP_UNUSED_FRAMES frames are dropped by BeginFrame.
 //
+// Laying out measures; only drawing rasterises, and only what lies within OVERFLOW_MARGIN pixels
+// of the rectangle: a line reaching further is rasterised in part, lines further above or below
+// not at all. So a text of any length costs memory in proportion to its rectangle.
+//
 // The object's own scale does not change the raster size (a scale tween would otherwise re-render
 // text every frame); text is sharp at scale 1.
 #pragma once
@@ -30,13 +34,15 @@ class TextRenderer {
  public:
   static constexpr uint64_t KEEP_UNUSED_FRAMES = 120;
   static constexpr size_t MAX_LAYOUTS = 4096;
+  // How far (output pixels) text overflowing its rectangle is still drawn.
+  static constexpr int OVERFLOW_MARGIN = 1024;
 
   TextRenderer();                            // with a font library of its own
   explicit TextRenderer(FontLibrary& fonts);  // sharing one
   ~TextRenderer();
 
   // Sets `text` inside `rect` (in the object's local units; `toCanvas` maps them to the canvas)
-  // with `style`, tinted `color`. Lines overflowing the rectangle vertically are still drawn.
+  // with `style`, tinted `color`. Overflowing lines are drawn up to OVERFLOW_MARGIN beyond it.
   void Draw(DrawList& list, std::string_view text, const TextStyle& style, const Affine2D& toCanvas,
             const Rect& rect, Color color);
 
@@ -57,8 +63,13 @@ class TextRenderer {
 
  private:
   struct Line {
-    std::shared_ptr<Sprite> sprite;  // null for an empty line
+    size_t begin = 0, end = 0;           // bytes of the layout's text
     int width = 0, height = 0, top = 0;  // pixels; top from the top of the block
+    // What has been rasterised: bytes [rasterBegin, rasterEnd) of the line, its left edge
+    // rasterLeft pixels from the line's. Null until a draw needs it, and for an empty line.
+    std::shared_ptr<Sprite> sprite;
+    size_t rasterBegin = 0, rasterEnd = 0;
+    int rasterLeft = 0;
   };
   struct Layout {
     std::string text;
@@ -72,8 +83,12 @@ class TextRenderer {
     uint64_t lastUsed = 0;
   };
 
-  const Layout* Acquire(std::string_view text, const TextStyle& style, float wrapWidthCanvas, float pixelScale);
+  Layout* Acquire(std::string_view text, const TextStyle& style, float wrapWidthCanvas, float pixelScale);
   void Build(Layout& layout);
+  // Rasterises the part of `line` between pixels x0 and x1 of it (whole code points covering them),
+  // unless that part is the one already rasterised.
+  void Rasterise(const Layout& layout, Line& line, float x0, float x1);
+  float MeasurePiece(TTF_Font* font, std::string_view piece);
   void Report(const std::string& error);
 
   std::unique_ptr<FontLibrary> ownFonts_;

@@ -1,8 +1,9 @@
-#include "engine/render/texture_cache.h"
+#include "engine/render/detail/texture_cache.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/detail/sdl_handles.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
@@ -82,7 +83,8 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, float pixelWidth, float pix
   if (textures.failed) return nullptr;
   if (sprite.IsVector()) return GetVector(sprite, textures, pixelWidth, pixelHeight);
   if (!textures.entries.empty()) return textures.entries.front().texture;
-  SDL_Texture* texture = Upload(const_cast<SDL_Surface*>(sprite.surface()), sprite);
+  SurfacePtr pixels = SurfaceOver(*sprite.pixels());
+  SDL_Texture* texture = pixels ? Upload(pixels.get(), sprite) : nullptr;
   if (!texture) {
     Fail(sprite, textures, "cannot make a texture for sprite '" + sprite.path() + "': " + SDL_GetError());
     return nullptr;

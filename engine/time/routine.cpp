@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/process_state.h"
 #include "engine/platform/log.h"
 #include "engine/time/time.h"
 
@@ -94,6 +95,9 @@ RoutineScheduler& RoutineScheduler::Main() {
   static RoutineScheduler main;
   return main;
 }
+
+static const bool resetsWithTheProcess =
+    ProcessState::OnReset([] { RoutineScheduler::Main().Clear(); }, ResetStage::Schedules);
 
 RoutineScheduler::~RoutineScheduler() { Clear(); }
 

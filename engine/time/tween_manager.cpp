@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/process_state.h"
 #include "engine/platform/log.h"
 #include "engine/time/time.h"
 
@@ -25,6 +26,10 @@ TweenManager& TweenManager::Main() {
   static TweenManager main;
   return main;
 }
+
+// Clear, not KillAll: a process that ends fires no onKill, and neither does a relaunch.
+static const bool resetsWithTheProcess =
+    ProcessState::OnReset([] { TweenManager::Main().Clear(); }, ResetStage::Schedules);
 
 // ---- Records -------------------------------------------------------------------------------------
 

@@ -65,4 +65,5 @@ void CheckItems(LintReport& report);
 void CheckSounds(LintReport& report);
 void CheckAnimations(LintReport& report);
 void CheckTargetSizes(LintReport& report);
+void CheckTextsFit(LintReport& report);
 }  // namespace stage_lint

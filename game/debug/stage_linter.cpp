@@ -10,5 +10,6 @@ std::vector<std::string> StageLinter::Check(const std::string& file, const std::
   stage_lint::CheckSounds(report);
   stage_lint::CheckAnimations(report);
   stage_lint::CheckTargetSizes(report);
+  stage_lint::CheckTextsFit(report);
   return std::move(report.problems());
 }

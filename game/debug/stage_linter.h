@@ -11,7 +11,8 @@
 //  - every sound player a component looks up by name under "SE" (or by tag) exists, and "_SE" exists
 //    where components add players of their own;
 //  - every animation addresses only list entries its object has;
-//  - every tap target (touch target, pickup, button, trigger) is at least 120 x 120 canvas units.
+//  - every tap target (touch target, pickup, button, trigger) is at least 120 x 120 canvas units;
+//  - every text fits its rectangle at its font size, a localised label in each of its languages.
 // Each message reads "FILE: OBJECT/PATH #Type field "name": what is wrong", like the loader's.
 #pragma once
 

@@ -2,17 +2,14 @@
 // offscreen picture of the view as it looks at this moment; it runs no component code (no sounds, no
 // scenery checks, no touch targets), and the real view is left untouched.
 //
-// The pictures are drawn by a renderer of its own, so a copy looks the same whichever back end shows
-// the frame (a window or a headless run). Its owner keeps it for the life of the scene.
+// The pictures come from the engine's snapshot renderer. Its owner keeps it for the life of the scene.
 #pragma once
 
 #include <memory>
-#include <string>
 
 namespace engine {
 class GameObject;
-class SoftwareBackend;
-class UiRenderer;
+class SnapshotRenderer;
 }  // namespace engine
 
 class DisplayCopy {
@@ -29,7 +26,5 @@ class DisplayCopy {
   engine::GameObject* Make(engine::GameObject& view, engine::GameObject& parent);
 
  private:
-  std::unique_ptr<engine::UiRenderer> renderer_;
-  std::unique_ptr<engine::SoftwareBackend> backend_;
-  std::string problem_;
+  std::unique_ptr<engine::SnapshotRenderer> snapshots_;
 };

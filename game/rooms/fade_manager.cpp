@@ -36,6 +36,7 @@ void FadeManager::Init() {
 
 void FadeManager::FadeIn(float time) {
   if (!fadeImage) Init();
+  if (sceneStartListener) sceneStartListener();
   SetCoverAlpha(1);
   if (alpha <= 0) {
     // Nothing to fade from (the first start of the process): no white frame before the first step,

@@ -33,6 +33,9 @@ class FadeManager : public engine::Component {
   static inline bool isFadeOut = false;
   static inline float fadeTime = 1;
   static inline int nextScene = 1;
+  // Called at every fade-in, which is how every scene starts: for what must outlive a scene's
+  // objects (a notice the last scene ended). Kept across ResetState.
+  static inline void (*sceneStartListener)() = nullptr;
 
   // From white to clear over `time` seconds.
   static void FadeIn(float time);

@@ -74,11 +74,13 @@ void TitleSceneManager::LeaveForStage() {
       engine::Tween::To<float>([jingle] { return jingle->volume; }, [jingle](float v) { jingle->volume = v; }, 0.0f,
                                delay)
           .SetTarget(jingle->handle());
+  fadeScheduled_ = true;
   StartCoroutine(DelayedFadeOut());
 }
 
 engine::Routine TitleSceneManager::DelayedFadeOut() {
   if (delay > 0) co_await engine::Wait(delay);
+  fadeScheduled_ = false;
   FadeManager::FadeOut(FADE_OUT_TIME, GAME_SCENE);
 }
 

@@ -41,6 +41,10 @@ class TitleSceneManager : public engine::Component, public engine::SingleInstanc
   void ToGameScene();
   void OnAppStoreButton();
 
+  // The stage has been asked for but its fade has not begun yet (the jingle's `delay`): nothing on
+  // screen says so, yet the scene is about to change.
+  bool SceneChangePending() const { return fadeScheduled_; }
+
   template <class V>
   void Fields(V& v) {
     v("tapStart", tapStart);
@@ -65,4 +69,5 @@ class TitleSceneManager : public engine::Component, public engine::SingleInstanc
   engine::Routine DelayedFadeOut();
 
   bool leaving_ = false;
+  bool fadeScheduled_ = false;
 };

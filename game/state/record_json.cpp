@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/data/json_reader.h"
+
 namespace {
 
 // Length of the well-formed UTF-8 sequence at s[i], or 0 when the bytes there are not one
@@ -34,11 +36,15 @@ size_t Utf8SequenceLength(std::string_view s, size_t i) {
 }  // namespace
 
 RecordJson::Json RecordJson::Parse(std::string_view text) {
-  try {
-    return Json::parse(text.begin(), text.end());
-  } catch (const Json::exception& e) {
-    throw RecordJsonError(e.what());
-  }
+  // The engine's reader, so that saved text meets the same limits as content: bounded nesting (a
+  // value nested thousands deep would overflow the stack of whoever walks it next) and no repeated
+  // keys (the parser would keep the last one silently and drop what the first one held).
+  Json json;
+  std::vector<std::string> problems;
+  if (engine::JsonReader::Parse(text, "", json, problems)) return json;
+  std::string message;
+  for (const std::string& problem : problems) message += (message.empty() ? "" : "; ") + problem;
+  throw RecordJsonError(message);
 }
 
 std::string RecordJson::FloatText(float value) {
@@ -93,8 +99,7 @@ void RecordJson::AppendString(std::string& out, std::string_view text) {
 }
 
 void RecordJson::Mismatch(const std::string& where, const char* expected, const Json& json) {
-  std::string got = json.dump();
-  if (got.size() > 40) got = got.substr(0, 37) + "...";
+  std::string got = engine::JsonReader::Excerpt(json, 40);
   throw RecordJsonError((where.empty() ? std::string("value") : where) + ": expected " + expected + ", got " + got);
 }
 

@@ -56,7 +56,8 @@ class RecordJson {
     Read(json, record, "");
   }
 
-  // Parses text as JSON; a RecordJsonError carrying the parser's message when it is not.
+  // Parses text as JSON, nested at most engine::JsonReader::MAX_DEPTH deep and without repeated
+  // keys; a RecordJsonError carrying the reason when it is not.
   static Json Parse(std::string_view text);
 
   // Shortest decimal text that reads back as exactly `value` ("3", "3.5", "0.1", "1e+20").

@@ -58,7 +58,16 @@ SaveData::SaveDataBase& SaveData::Savedatabase() {
   return *savedatabase;
 }
 
-void SaveData::Reset() { savedatabase.reset(); }
+void SaveData::Reset() {
+  savedatabase.reset();
+  failureNoted = false;
+}
+
+void SaveData::NoteFailure() {
+  if (failureNoted) return;
+  failureNoted = true;
+  if (failureListener) failureListener();
+}
 
 void SaveData::SetString(const std::string& key, const std::string& value) { Savedatabase().SetString(key, value); }
 std::string SaveData::GetString(const std::string& key, const std::string& _default) {
@@ -171,9 +180,12 @@ std::optional<std::string> SaveData::SaveDataBase::GetJsonString(const std::stri
 
 void SaveData::SaveDataBase::Load() {
   saveDictionary.Clear();
+  keptAside_.clear();
   const std::string full = FullPath();
   std::error_code ec;
-  if (!std::filesystem::exists(full, ec)) return;
+  // Whatever is under the name counts: a FIFO, a link to a device or a dangling link is refused by
+  // the read and kept aside, not replaced unseen by the next save.
+  if (!std::filesystem::exists(std::filesystem::symlink_status(full, ec))) return;
 
   std::string text;
   if (engine::StorageResult read = engine::Storage::ReadPath(full, text); !read) {
@@ -214,6 +226,7 @@ bool SaveData::SaveDataBase::Save() const {
   engine::StorageResult written = ready ? engine::Storage::WritePathAtomic(full, text) : ready;
   if (!written) {
     engine::Log::Error("Save file " + full + " was not written: " + written.error);
+    NoteFailure();
     return false;
   }
   ++writeCount_;
@@ -228,31 +241,39 @@ std::string SaveData::SaveDataBase::AsideName() const {
   return candidate;
 }
 
+std::string SaveData::SaveDataBase::MoveAside(const std::string& aside) const {
+  std::error_code ec;
+  std::filesystem::rename(FullPath(), aside, ec);
+  return ec ? ec.message() : std::string();
+}
+
 void SaveData::SaveDataBase::KeepFileAside(const std::string& reason) {
   const std::string full = FullPath();
   const std::string aside = AsideName();
-  std::error_code ec;
-  std::filesystem::rename(full, aside, ec);
-  if (ec) {
+  if (std::string failed = MoveAside(aside); !failed.empty()) {
     engine::Log::Error("Save file " + full + " cannot be loaded (" + reason + ") and could not be kept aside as " +
-                       aside + " (" + ec.message() + "); starting with an empty store");
+                       aside + " (" + failed + "); starting with an empty store");
     return;
   }
   engine::Log::Error("Save file " + full + " cannot be loaded (" + reason + "); kept it as " + aside +
                      " and started with an empty store");
 }
 
-std::string SaveData::SaveDataBase::KeepCopyAside(const std::string& reason) const {
+std::string SaveData::SaveDataBase::DropUnreadable(const std::string& key, const std::string& reason) {
   const std::string full = FullPath();
-  const std::string aside = AsideName();
-  std::string bytes;
-  engine::StorageResult copied = engine::Storage::ReadPath(full, bytes);
-  if (copied) copied = engine::Storage::WritePathAtomic(aside, bytes);
-  if (!copied) {
-    engine::Log::Error("Save file " + full + ": " + reason + "; could not keep a copy as " + aside + " (" +
-                       copied.error + ")");
-    return {};
+  saveDictionary.Remove(key);
+  if (!keptAside_.empty()) {
+    engine::Log::Error("Save file " + full + ": " + reason + "; the file is kept as " + keptAside_);
+  } else {
+    const std::string aside = AsideName();
+    if (std::string failed = MoveAside(aside); !failed.empty()) {
+      engine::Log::Error("Save file " + full + ": " + reason + "; could not keep the file aside as " + aside + " (" +
+                         failed + ")");
+      return {};
+    }
+    keptAside_ = aside;
+    engine::Log::Error("Save file " + full + ": " + reason + "; kept the file as " + aside);
   }
-  engine::Log::Error("Save file " + full + ": " + reason + "; kept a copy as " + aside);
-  return aside;
+  (void)Save();
+  return keptAside_;
 }

@@ -66,6 +66,10 @@ class SaveData {
   // the map keeps its contents either way.
   static bool Save();
 
+  // Called the first time in a run (since the last Reset) that Save fails, so the player can be
+  // told; later failures of the run only reach the log.
+  static void SetFailureListener(void (*listener)()) { failureListener = listener; }
+
   // Preference store: 1 is true, anything else false. Never creates the save store.
   // The parameter keeps the spelling of the store's interface that callers were written against.
   static bool GetBool(const std::string& key, bool defalutValue);
@@ -80,7 +84,11 @@ class SaveData {
   static std::optional<float> ParseFloat(const std::string& text);
 
  private:
+  static void NoteFailure();
+
   static inline std::unique_ptr<SaveDataBase> savedatabase;
+  static inline void (*failureListener)() = nullptr;
+  static inline bool failureNoted = false;
 };
 
 // Wraps a list so that it is written as an object: {"target":[...]}. Constructed from a list, it
@@ -205,9 +213,11 @@ class SaveData::SaveDataBase {
   void Load();
   bool Save() const;
 
-  // Copies the current file beside itself with the broken suffix, for a value inside it that
-  // could not be used; the store keeps its map. Returns the copy's path (empty when that failed).
-  std::string KeepCopyAside(const std::string& reason) const;
+  // A value saved under `key` cannot be used: the value leaves the store, the file is moved aside
+  // with the broken suffix (once: later broken values of the same load find it gone and only add
+  // their line) and the readable rest is written back, so the next launch finds a whole file and
+  // never reports the same bytes again. Returns the path the file was kept as (empty on failure).
+  std::string DropUnreadable(const std::string& key, const std::string& reason);
 
   const Dictionary& Contents() const { return saveDictionary; }
   // Files written by this store so far (benchmarks and tests count saves with it).
@@ -226,11 +236,14 @@ class SaveData::SaveDataBase {
   }
   std::string AsideName() const;
   void KeepFileAside(const std::string& reason);
+  // Moves the file aside; the message when that failed.
+  std::string MoveAside(const std::string& aside) const;
 
   std::string path;
   std::string fileName;
   Dictionary saveDictionary;
   mutable size_t writeCount_ = 0;
+  std::string keptAside_;  // where this load's file went, when a value in it could not be used
 };
 
 template <class T>

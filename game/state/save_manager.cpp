@@ -16,15 +16,14 @@ ESCAPE_REGISTER_COMPONENT(SaveManager);
 
 namespace {
 
-// A value saved under `key` that cannot be read as its record: the store keeps its text (so the
-// file is not rewritten without it until the next save), a copy of the file is kept aside, and the
-// caller goes on with its default.
+// A value saved under `key` that cannot be read as its record: the file is kept aside (its bytes are
+// the evidence), the store goes on without the value, and the caller with its default.
 template <class T>
 T ReadSaved(const char* key, const T& fallback) {
   try {
     return SaveData::GetClass(key, fallback);
   } catch (const RecordJsonError& e) {
-    SaveData::Savedatabase().KeepCopyAside(e.what());
+    SaveData::Savedatabase().DropUnreadable(key, e.what());
     return fallback;
   }
 }
@@ -115,9 +114,14 @@ void SaveManager::SaveItemData(const std::vector<std::shared_ptr<Item>>& list) {
 
 std::vector<std::shared_ptr<Item>> SaveManager::LoadItemData() {
   try {
-    return SaveData::GetList(ITEM_DATA_KEY, std::vector<std::shared_ptr<Item>>{});
+    auto items = SaveData::GetList(ITEM_DATA_KEY, std::vector<std::shared_ptr<Item>>{});
+    if (items.size() <= MAX_SAVED_ITEMS) return items;
+    SaveData::Savedatabase().DropUnreadable(
+        ITEM_DATA_KEY, "saved value \"" + std::string(ITEM_DATA_KEY) + "\" holds " + std::to_string(items.size()) +
+                           " items, more than the " + std::to_string(MAX_SAVED_ITEMS) + " a box can hold");
+    return {};
   } catch (const RecordJsonError& e) {
-    SaveData::Savedatabase().KeepCopyAside(e.what());
+    SaveData::Savedatabase().DropUnreadable(ITEM_DATA_KEY, e.what());
     return {};
   }
 }

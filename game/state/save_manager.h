@@ -21,6 +21,9 @@ class SaveManager : public engine::Component, public engine::SingleInstance<Save
   static constexpr const char* FLAG_DATA_KEY = "FlagData";
   static constexpr const char* NEW_FLAG_DATA_KEY = "NewFlagData";
   static constexpr const char* ITEM_DATA_KEY = "ItemData";
+  // More saved items than any box could hold (the catalogue has a few dozen names at most): such a
+  // list comes from a damaged or hostile file, which is kept aside rather than restored.
+  static constexpr size_t MAX_SAVED_ITEMS = 1000;
   // Preference keys of the four debug switches, in the order they are written and read.
   static constexpr const char* DEBUG_KEYS[4] = {"ForceCorrect", "ForceUseItem", "OpenAllHints", "DebugTouch"};
 
@@ -43,6 +46,8 @@ class SaveManager : public engine::Component, public engine::SingleInstance<Save
   float GetMinEnableFlag_() const;
 
   void SaveItemData(const std::vector<std::shared_ptr<Item>>& list);
+  // The saved items; none (and the file kept aside) when they cannot be read or are more than
+  // MAX_SAVED_ITEMS.
   std::vector<std::shared_ptr<Item>> LoadItemData();
 
   void SaveDebugData();

@@ -81,7 +81,8 @@ TEST(PlayScript, ParsesEveryCommand) {
 TEST(PlayScript, NamesTheFileAndLineOfAMalformedCommand) {
   const std::pair<const char*, const char*> cases[] = {
       {"wait\n", "s.play:1: unknown command or wrong arguments: wait"},
-      {"idle\nexpect flag x set\n", "s.play:2: unknown expectation"},
+      {"idle\nexpect flag x set\n", "s.play:2: expect flag takes a flag number from 1 to 59"},
+      {"idle\nexpect nothing 1\n", "s.play:2: unknown expectation"},
       {"expect log \"open\n", "s.play:1: unclosed quote"},
       {"jump 3\n", "s.play:1: unknown command"},
   };

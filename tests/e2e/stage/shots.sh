@@ -31,7 +31,6 @@ cat >"$work/solved.play" <<'PLAY'
 expect scene 0
 wait 2.2
 tap CanvasTitle/TapStart
-wait 2.1
 idle
 expect scene 1
 expect view 1
@@ -160,7 +159,6 @@ for lang in ja en ko zh-Hans zh-Hant; do
   cat >"$work/question.play" <<PLAY
 wait 2.2
 tap CanvasTitle/TapStart
-wait 2.1
 idle
 tap CanvasGame/Rooms/1/1/1b
 idle

@@ -5,10 +5,10 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/audio/sdl_mixer.h"
+#include "engine/audio/detail/sdl_mixer.h"
 #include "engine/audio/silent_mixer.h"
 #include "engine/platform/log.h"
-#include "engine/platform/test_temp_dir.h"
+#include "test_temp_dir.h"
 
 namespace engine {
 namespace {

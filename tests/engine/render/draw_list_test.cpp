@@ -42,7 +42,7 @@ TEST(DrawList, InvisibleQuadsAreLeftOut) {
 
 TEST(DrawList, ClearKeepsEveryBufferSoTheNextFrameReusesThem) {
   DrawList list;
-  auto sprite = Sprite::FromSurface(MakeArgbSurface(4, 4));
+  auto sprite = Sprite::FromBitmap(Bitmap(4, 4));
   auto fill = [&] {
     for (int i = 0; i < 200; ++i) {
       list.PushClip({0, 0, 100.0f + i, 100});

@@ -5,7 +5,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include "engine/render/software_backend.h"
+#include "engine/render/detail/software_backend.h"
 #include "render_test_support.h"
 
 namespace engine {
@@ -13,9 +13,9 @@ namespace {
 
 using namespace test;
 
-SurfacePtr RenderGolden(std::string& error) {
+Bitmap RenderGolden(std::string& error) {
   auto backend = SoftwareBackend::Create(error);
-  if (!backend) return nullptr;
+  if (!backend) return {};
   GoldenAssets assets;
   TextRenderer text;
   DrawList list;
@@ -29,47 +29,46 @@ class GoldenImage : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     std::string error;
-    frame = RenderGolden(error).release();
-    ASSERT_TRUE(frame) << error;
-    box = Letterbox::Fit(frame->w, frame->h);
+    frame = RenderGolden(error);
+    ASSERT_FALSE(frame.empty()) << error;
+    box = Letterbox::Fit(frame.width(), frame.height());
   }
-  static void TearDownTestSuite() { SDL_FreeSurface(frame); }
+  static void TearDownTestSuite() { frame = {}; }
 
   // The pixel at canvas point p.
   static Uint32 At(Vec2 p) {
     Vec2 s = box.CanvasToScreen(p);
-    return ArgbAt(frame, static_cast<int>(s.x), static_cast<int>(s.y));
+    return frame.At(static_cast<int>(s.x), static_cast<int>(s.y));
   }
   static bool IsBackground(Vec2 p) { return PixelDifference(At(p), 0xFF1F2938) <= 2; }
 
-  static inline SDL_Surface* frame = nullptr;
+  static inline Bitmap frame;
   static inline Letterbox box;
 };
 
 TEST_F(GoldenImage, MatchesTheCommittedImage) {
   std::string golden = RenderFixtures() + "/golden_scene.png";
   if (UpdateGoldens()) {
-    ASSERT_EQ(IMG_SavePNG(frame, golden.c_str()), 0) << IMG_GetError();
+    ASSERT_TRUE(SavePng(frame, golden)) << IMG_GetError();
     GTEST_SKIP() << "rewrote " << golden;
   }
-  SurfacePtr loaded(IMG_Load(golden.c_str()));
-  ASSERT_TRUE(loaded) << golden << ": " << IMG_GetError() << " (ESCAPE_UPDATE_GOLDENS=1 writes it)";
-  SurfacePtr expected(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  Comparison c = Compare(frame, expected.get(), 24);
+  Bitmap expected = LoadPng(golden);
+  ASSERT_FALSE(expected.empty()) << golden << ": " << IMG_GetError() << " (ESCAPE_UPDATE_GOLDENS=1 writes it)";
+  Comparison c = Compare(frame, expected, 24);
   ASSERT_TRUE(c.sameSize);
   // A little room for a different font rasteriser build; a moved or missing shape is thousands.
-  if (c.differing > frame->w * frame->h / 500) {
+  if (c.differing > frame.width() * frame.height() / 500) {
     std::string actual = (std::filesystem::temp_directory_path() / "golden_scene.actual.png").string();
-    IMG_SavePNG(frame, actual.c_str());
+    SavePng(frame, actual);
     ADD_FAILURE() << c.differing << " pixels differ (worst channel " << c.worst << "); this run drew " << actual;
   }
 }
 
 TEST_F(GoldenImage, RendersIdenticalPixelsEveryRun) {
   std::string error;
-  SurfacePtr again = RenderGolden(error);  // fresh back end, fresh caches
-  ASSERT_TRUE(again) << error;
-  Comparison c = Compare(frame, again.get(), 0);
+  Bitmap again = RenderGolden(error);  // fresh back end, fresh caches
+  ASSERT_FALSE(again.empty()) << error;
+  Comparison c = Compare(frame, again, 0);
   EXPECT_TRUE(c.sameSize);
   EXPECT_EQ(c.differing, 0);
 }

@@ -3,7 +3,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include "engine/render/software_backend.h"
+#include "engine/render/detail/software_backend.h"
 #include "render_test_support.h"
 
 namespace engine {
@@ -33,7 +33,7 @@ TEST(Offscreen, ASnapshotShowsWhatTheSubtreeLookedLike) {
   direct.SetPixelScale(backend->PixelScale());
   drawCard(direct);
   backend->Render(direct);
-  SurfacePtr expected = backend->CaptureFrame(error);
+  Bitmap expected = backend->CaptureFrame(error);
 
   DrawList card;
   card.SetPixelScale(backend->PixelScale());
@@ -46,19 +46,19 @@ TEST(Offscreen, ASnapshotShowsWhatTheSubtreeLookedLike) {
   DrawList shown;
   shown.AddRect({}, region, Color::White(), snapshot);
   backend->Render(shown);
-  SurfacePtr actual = backend->CaptureFrame(error);
-  Comparison c = Compare(expected.get(), actual.get(), 2);
+  Bitmap actual = backend->CaptureFrame(error);
+  Comparison c = Compare(expected, actual, 2);
   EXPECT_EQ(c.differing, 0) << "worst channel " << c.worst;
   if (c.differing) {
-    IMG_SavePNG(expected.get(), "/tmp/offscreen_expected.png");
-    IMG_SavePNG(actual.get(), "/tmp/offscreen_actual.png");
+    SavePng(expected, "/tmp/offscreen_expected.png");
+    SavePng(actual, "/tmp/offscreen_actual.png");
   }
 
   // Any back end can show it: the pixels travel with the sprite.
   auto other = SoftwareBackend::Create(540, 960, error);
   other->Render(shown);
-  SurfacePtr elsewhere = other->CaptureFrame(error);
-  EXPECT_EQ(Compare(expected.get(), elsewhere.get(), 2).differing, 0);
+  Bitmap elsewhere = other->CaptureFrame(error);
+  EXPECT_EQ(Compare(expected, elsewhere, 2).differing, 0);
 }
 
 TEST(Offscreen, BadSizesAreRefused) {
@@ -79,9 +79,8 @@ TEST(Offscreen, ScreenshotsAreWrittenAsPng) {
   backend->Render(list);
   std::string path = (std::filesystem::temp_directory_path() / "escape_render_shot" / "shot.png").string();
   ASSERT_TRUE(backend->SaveScreenshot(path, error)) << error;
-  SurfacePtr loaded(IMG_Load(path.c_str()));
-  ASSERT_TRUE(loaded);
-  EXPECT_EQ(loaded->w, 54);
+  Bitmap loaded = LoadPng(path);
+  EXPECT_EQ(loaded.width(), 54);
   EXPECT_FALSE(backend->SaveScreenshot("/proc/no/such/dir/shot.png", error));
   EXPECT_NE(error.find("/proc/no/such/dir/shot.png"), std::string::npos) << error;
   std::filesystem::remove_all(std::filesystem::path(path).parent_path());

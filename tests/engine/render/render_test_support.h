@@ -7,11 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "engine/data/assets.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/sdl_handles.h"
+#include "engine/render/detail/sdl_handles.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text_renderer.h"
 
@@ -121,13 +122,13 @@ struct Comparison {
   int worst = 0;
 };
 
-inline Comparison Compare(const SDL_Surface* a, const SDL_Surface* b, int tolerance) {
+inline Comparison Compare(const Bitmap& a, const Bitmap& b, int tolerance) {
   Comparison result;
-  result.sameSize = a && b && a->w == b->w && a->h == b->h;
+  result.sameSize = !a.empty() && a.width() == b.width() && a.height() == b.height();
   if (!result.sameSize) return result;
-  for (int y = 0; y < a->h; ++y) {
-    for (int x = 0; x < a->w; ++x) {
-      int d = PixelDifference(ArgbAt(a, x, y), ArgbAt(b, x, y));
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      int d = PixelDifference(a.At(x, y), b.At(x, y));
       result.worst = std::max(result.worst, d);
       if (d > tolerance) ++result.differing;
     }
@@ -136,12 +137,23 @@ inline Comparison Compare(const SDL_Surface* a, const SDL_Surface* b, int tolera
 }
 
 // Pixels in [x0, x1) x [y0, y1) (surface coordinates, y down) that differ from `background`.
-inline int InkPixels(const SDL_Surface* s, int x0, int y0, int x1, int y1, Uint32 background) {
+inline int InkPixels(const Bitmap& s, int x0, int y0, int x1, int y1, Uint32 background) {
   int ink = 0;
-  for (int y = std::max(y0, 0); y < std::min(y1, s->h); ++y) {
-    for (int x = std::max(x0, 0); x < std::min(x1, s->w); ++x) ink += PixelDifference(ArgbAt(s, x, y), background) > 40;
+  for (int y = std::max(y0, 0); y < std::min(y1, s.height()); ++y) {
+    for (int x = std::max(x0, 0); x < std::min(x1, s.width()); ++x) ink += PixelDifference(s.At(x, y), background) > 40;
   }
   return ink;
+}
+
+// A PNG file's pixels; empty when it cannot be read.
+inline Bitmap LoadPng(const std::string& path) {
+  SurfacePtr loaded(IMG_Load(path.c_str()));
+  return ToBitmap(loaded.get());
+}
+
+inline bool SavePng(const Bitmap& pixels, const std::string& path) {
+  SurfacePtr surface = SurfaceOver(pixels);
+  return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 
 inline bool UpdateGoldens() {

@@ -51,7 +51,9 @@ TEST(Sprite, SvgSizeReadsTheRootElementOnly) {
   for (const Case& c : cases) {
     Vec2 size;
     EXPECT_EQ(ParseSvgSize(c.source, size), c.ok) << c.source;
-    if (c.ok) EXPECT_EQ(size, c.size) << c.source;
+    if (c.ok) {
+      EXPECT_EQ(size, c.size) << c.source;
+    }
   }
 }
 
@@ -95,10 +97,10 @@ TEST(Sprite, PngLoadsWithItsPixelSizeAndExactPixels) {
   namespace fs = std::filesystem;
   fs::path dir = fs::temp_directory_path() / "escape_render_sprite_test";
   fs::create_directories(dir);
-  SurfacePtr pixels = MakeArgbSurface(3, 2);
+  Bitmap pixels(3, 2);
   Uint32 values[6] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0x80FFFFFF, 0xFF000000, 0x00000000};
-  for (int i = 0; i < 6; ++i) static_cast<Uint32*>(pixels->pixels)[(i / 3) * pixels->pitch / 4 + i % 3] = values[i];
-  ASSERT_EQ(IMG_SavePNG(pixels.get(), (dir / "dots.png").string().c_str()), 0) << IMG_GetError();
+  for (int i = 0; i < 6; ++i) pixels.Set(i % 3, i / 3, values[i]);
+  ASSERT_TRUE(test::SavePng(pixels, (dir / "dots.png").string())) << IMG_GetError();
 
   Assets::SetContentRoot(dir.string());
   std::string error;
@@ -106,18 +108,22 @@ TEST(Sprite, PngLoadsWithItsPixelSizeAndExactPixels) {
   ASSERT_TRUE(sprite) << error;
   EXPECT_FALSE(sprite->IsVector());
   EXPECT_EQ(sprite->NaturalSize(), (Vec2{3, 2}));
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(ArgbAt(sprite->surface(), i % 3, i / 3), values[i]) << i;
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(sprite->pixels()->At(i % 3, i / 3), values[i]) << i;
   fs::remove_all(dir);
 }
 
-TEST(Sprite, FromSurfaceCopiesSoTheCallerKeepsItsPixels) {
-  SurfacePtr pixels = MakeArgbSurface(2, 2);
-  SDL_FillRect(pixels.get(), nullptr, 0xFF112233);
-  auto sprite = Sprite::FromSurface(pixels.get(), {40, 40}, "snapshot");
-  SDL_FillRect(pixels.get(), nullptr, 0xFFFFFFFF);
-  EXPECT_EQ(ArgbAt(sprite->surface(), 1, 1), 0xFF112233u);
+TEST(Sprite, FromSurfaceConvertsAnyFormatToArgb) {
+  // 24-bit RGB, the layout of an opaque PNG: the sprite still reads as ARGB, alpha opaque.
+  SurfacePtr rgb(SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 24, SDL_PIXELFORMAT_RGB24));
+  ASSERT_TRUE(rgb);
+  SDL_FillRect(rgb.get(), nullptr, SDL_MapRGB(rgb->format, 0x11, 0x22, 0x33));
+  auto sprite = Sprite::FromSurface(std::move(rgb), {40, 40}, "snapshot");
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite->pixels()->At(1, 1), 0xFF112233u);
   EXPECT_EQ(sprite->NaturalSize(), (Vec2{40, 40}));
-  EXPECT_EQ(Sprite::FromSurface(static_cast<const SDL_Surface*>(nullptr)), nullptr);
+  EXPECT_EQ(Sprite::FromSurface(SurfacePtr()), nullptr);
+  EXPECT_EQ(Sprite::FromBitmap(Bitmap()), nullptr);
+  EXPECT_EQ(Sprite::FromBitmap(Bitmap(3, 2))->NaturalSize(), (Vec2{3, 2}));
 }
 
 TEST(Sprite, VectorRasterisesSharpAtTheAskedSize) {

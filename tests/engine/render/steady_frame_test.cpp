@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "allocation_counter.h"
-#include "engine/render/software_backend.h"
+#include "engine/render/detail/software_backend.h"
 #include "render_test_support.h"
 
 namespace engine {

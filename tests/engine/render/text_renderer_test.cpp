@@ -4,7 +4,7 @@
 
 #include <SDL_ttf.h>
 
-#include "engine/render/software_backend.h"
+#include "engine/render/detail/software_backend.h"
 #include "render_test_support.h"
 
 namespace engine {
@@ -45,12 +45,16 @@ TEST(TextRenderer, AlignsTheBlockInItsRectangle) {
     ASSERT_EQ(list.size(), 1u);
     Rect r = Bounds(list);
     SCOPED_TRACE(static_cast<int>(c.alignment));
-    if (c.column == 0) EXPECT_FLOAT_EQ(r.xMin, box.xMin);
-    if (c.column == 1) EXPECT_NEAR(r.Center().x, box.Center().x, 0.01);
-    if (c.column == 2) EXPECT_FLOAT_EQ(r.xMax, box.xMax);
-    if (c.row == 0) EXPECT_FLOAT_EQ(r.yMax, box.yMax);
-    if (c.row == 1) EXPECT_NEAR(r.Center().y, box.Center().y, 0.01);
-    if (c.row == 2) EXPECT_FLOAT_EQ(r.yMin, box.yMin);
+    switch (c.column) {
+      case 0: EXPECT_FLOAT_EQ(r.xMin, box.xMin); break;
+      case 1: EXPECT_NEAR(r.Center().x, box.Center().x, 0.01); break;
+      default: EXPECT_FLOAT_EQ(r.xMax, box.xMax); break;
+    }
+    switch (c.row) {
+      case 0: EXPECT_FLOAT_EQ(r.yMax, box.yMax); break;
+      case 1: EXPECT_NEAR(r.Center().y, box.Center().y, 0.01); break;
+      default: EXPECT_FLOAT_EQ(r.yMin, box.yMin); break;
+    }
   }
 }
 
@@ -93,6 +97,47 @@ TEST(TextRenderer, WrapsToTheRectangleWidth) {
   EXPECT_GT(doubled.y, single.y * 1.4f) << "line spacing scales the distance between lines";
 }
 
+TEST(TextRenderer, AVeryLongTextLaysOutAndDrawsOnlyNearItsRectangle) {
+  // One 64k-character word, wrapped and unwrapped, aligned left, centred and right, and a long
+  // ideographic run: each lays out, and what is rasterised stays near the rectangle.
+  const std::string word(65536, 'm');
+  std::string ideographs;
+  for (int i = 0; i < 20000; ++i) ideographs += "鍵";
+  struct Case {
+    const std::string* text;
+    TextLanguage language;
+    TextAlignment alignment;
+    bool wrap;
+  };
+  const Case cases[] = {
+      {&word, TextLanguage::English, TextAlignment::UpperLeft, true},
+      {&word, TextLanguage::English, TextAlignment::MiddleCenter, false},
+      {&word, TextLanguage::English, TextAlignment::LowerRight, false},
+      {&ideographs, TextLanguage::Japanese, TextAlignment::MiddleCenter, true},
+  };
+  const Rect box{0, 0, 600, 400};
+  const float reach = TextRenderer::OVERFLOW_MARGIN + 100;  // the margin and a glyph or two
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.wrap ? "wrapped " : "unwrapped ") + (c.text == &word ? "word" : "ideographs"));
+    TextRenderer text;
+    TextStyle style = Style(c.alignment, c.language, 40);
+    style.wrap = c.wrap;
+    int lines = text.LineCount(*c.text, style, c.wrap ? box.Width() : 0, 1);
+    EXPECT_EQ(text.RenderedLineCount(), 0u) << "measuring rasterises nothing";
+    if (c.wrap) EXPECT_GT(lines, 1000);
+    else EXPECT_EQ(lines, 1);
+    DrawList list;
+    text.Draw(list, *c.text, style, {}, box, Color::White());
+    ASSERT_GE(list.size(), 1u);
+    EXPECT_LE(list.size(), size_t((box.Height() + 2 * reach) / 40));
+    Rect r = Bounds(list);
+    EXPECT_GE(r.xMin, box.xMin - reach);
+    EXPECT_LE(r.xMax, box.xMax + reach);
+    EXPECT_GE(r.yMin, box.yMin - reach);
+    EXPECT_LE(r.yMax, box.yMax + reach);
+  }
+}
+
 TEST(TextRenderer, RasterisesAtThePixelScaleKeepingCanvasSize) {
   TextRenderer text;
   TextStyle style = Style(TextAlignment::UpperLeft);
@@ -103,7 +148,7 @@ TEST(TextRenderer, RasterisesAtThePixelScaleKeepingCanvasSize) {
   big.SetPixelScale(2);
   text.Draw(big, "Escape", style, {}, {0, 0, 1000, 200}, Color::White());
   ASSERT_EQ(big.size(), 1u);
-  EXPECT_NEAR(big.commands()[0].sprite->surface()->w, atOne.x * 2, 4) << "twice the pixels for a window twice as big";
+  EXPECT_NEAR(big.commands()[0].sprite->pixels()->width(), atOne.x * 2, 4) << "twice the pixels for a window twice as big";
 }
 
 TEST(TextRenderer, SteadyTextRendersNothingNewAndColourChangesAreFree) {
@@ -153,7 +198,7 @@ TEST(TextRenderer, EveryLanguageHasAllItsGlyphsInItsFace) {
 }
 
 // One big character drawn in the face of `language`, captured.
-SurfacePtr Glyph(TextRenderer& text, const char* utf8, TextLanguage language) {
+Bitmap Glyph(TextRenderer& text, const char* utf8, TextLanguage language) {
   std::string error;
   auto backend = SoftwareBackend::Create(540, 960, error);
   DrawList list;
@@ -169,15 +214,15 @@ TEST(TextRenderer, TheLanguagePicksTheFace) {
   const char* NEXT = "\xE6\xAC\xA1";
   const TextLanguage faces[] = {TextLanguage::Japanese, TextLanguage::Korean, TextLanguage::ChineseSimplified,
                                 TextLanguage::ChineseTraditional};
-  SurfacePtr shots[4];
+  Bitmap shots[4];
   for (int i = 0; i < 4; ++i) shots[i] = Glyph(text, NEXT, faces[i]);
   for (int i = 0; i < 4; ++i) {
-    EXPECT_GT(test::InkPixels(shots[i].get(), 0, 0, 540, 960, 0xFF000000), 5000) << i;
-    for (int j = i + 1; j < 4; ++j) EXPECT_GT(test::Compare(shots[i].get(), shots[j].get(), 40).differing, 1000) << i << " vs " << j;
+    EXPECT_GT(test::InkPixels(shots[i], 0, 0, 540, 960, 0xFF000000), 5000) << i;
+    for (int j = i + 1; j < 4; ++j) EXPECT_GT(test::Compare(shots[i], shots[j], 40).differing, 1000) << i << " vs " << j;
   }
-  EXPECT_EQ(test::Compare(shots[0].get(), Glyph(text, NEXT, faces[0]).get(), 0).differing, 0);
+  EXPECT_EQ(test::Compare(shots[0], Glyph(text, NEXT, faces[0]), 0).differing, 0);
   // English shares the Japanese face.
-  EXPECT_EQ(test::Compare(shots[0].get(), Glyph(text, NEXT, TextLanguage::English).get(), 0).differing, 0);
+  EXPECT_EQ(test::Compare(shots[0], Glyph(text, NEXT, TextLanguage::English), 0).differing, 0);
 }
 
 TEST(TextRenderer, AMissingFontIsReportedByPathAndDrawsNothing) {

@@ -2,8 +2,8 @@
 // software renderer it must draw exactly what the headless surface draws.
 #include <gtest/gtest.h>
 
-#include "engine/render/sdl_window_backend.h"
-#include "engine/render/software_backend.h"
+#include "engine/render/detail/sdl_window_backend.h"
+#include "engine/render/detail/software_backend.h"
 #include "render_test_support.h"
 
 namespace engine {
@@ -23,14 +23,14 @@ class WindowBackend : public testing::Test {
     if (!window) GTEST_SKIP() << "no offscreen video driver: " << error;
   }
   void TearDown() override { window.reset(); }
-  SurfacePtr Draw(RenderBackend& backend) {
+  Bitmap Draw(RenderBackend& backend) {
     DrawList list;
     list.SetPixelScale(backend.PixelScale());
     BuildGoldenScene(list, assets, text);
     backend.Render(list);
     std::string error;
-    SurfacePtr frame = backend.CaptureFrame(error);
-    EXPECT_TRUE(frame) << error;
+    Bitmap frame = backend.CaptureFrame(error);
+    EXPECT_FALSE(frame.empty()) << error;
     return frame;
   }
   std::unique_ptr<SdlWindowBackend> window;
@@ -42,9 +42,9 @@ TEST_F(WindowBackend, DrawsTheSamePixelsAsTheSoftwareSurface) {
   std::string error;
   auto surface = SoftwareBackend::Create(540, 960, error);
   ASSERT_TRUE(surface) << error;
-  SurfacePtr fromWindow = Draw(*window);
-  SurfacePtr fromSurface = Draw(*surface);
-  Comparison c = Compare(fromWindow.get(), fromSurface.get(), 0);
+  Bitmap fromWindow = Draw(*window);
+  Bitmap fromSurface = Draw(*surface);
+  Comparison c = Compare(fromWindow, fromSurface, 0);
   EXPECT_TRUE(c.sameSize);
   EXPECT_EQ(c.differing, 0);
   window->Present();
@@ -56,8 +56,8 @@ TEST_F(WindowBackend, AResizedWindowLetterboxesAndMapsPointerPositions) {
   ASSERT_EQ(box.outputWidth, 1000) << "driver did not resize";
   EXPECT_EQ(box.viewportHeight, 500);
   EXPECT_EQ(box.viewportWidth, 281);
-  SurfacePtr frame = Draw(*window);
-  EXPECT_EQ(frame->w, 281) << "captures show the canvas, not the bars";
+  Bitmap frame = Draw(*window);
+  EXPECT_EQ(frame.width(), 281) << "captures show the canvas, not the bars";
   Vec2 centre = window->WindowToCanvas({500, 250});
   EXPECT_NEAR(centre.x, 540, 2);
   EXPECT_NEAR(centre.y, 960, 2);

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <map>
 
-#include "engine/render/software_backend.h"
+#include "engine/render/detail/software_backend.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -171,13 +171,11 @@ TEST_F(DrawListTest, ASnapshotShowsASubtreeAsItLooksEvenWhenHidden) {
   auto sprite = renderer.Snapshot(*view->gameObject(), *backend, 1.0f, error);
   ASSERT_TRUE(sprite) << error;
   EXPECT_EQ(sprite->NaturalSize(), (Vec2{200, 100}));
-  const SDL_Surface* pixels = sprite->surface();
+  const Bitmap* pixels = sprite->pixels();
   ASSERT_NE(pixels, nullptr);
   auto at = [&](int x, int y) {
-    Uint32 p = static_cast<const Uint32*>(pixels->pixels)[y * (pixels->pitch / 4) + x];
-    Uint8 r, g, b, a;
-    SDL_GetRGBA(p, pixels->format, &r, &g, &b, &a);
-    return std::array<int, 3>{r, g, b};
+    uint32_t p = pixels->At(x, y);
+    return std::array<int, 3>{int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)};
   };
   EXPECT_EQ(at(50, 50), (std::array<int, 3>{255, 0, 0}));
   EXPECT_EQ(at(150, 50), (std::array<int, 3>{0, 0, 255}));

@@ -43,6 +43,18 @@ json& Component(json& scene, const std::string& path, const std::string& type) {
   throw std::runtime_error("no " + type + " on " + path);
 }
 
+// An object with a Text of font size 60 (and `text` fields on top), optionally a ShellLabel.
+json TextObject(const std::string& name, float width, float height, json text, json label = nullptr) {
+  json component = {{"type", "Text"}, {"fontSize", 60}, {"raycastTarget", false}};
+  if (text.is_object()) component.update(text);
+  json components = json::array({component});
+  if (!label.is_null()) {
+    label["type"] = "ShellLabel";
+    components.push_back(label);
+  }
+  return {{"name", name}, {"rect", {{"size", {width, height}}}}, {"components", components}};
+}
+
 struct Case {
   const char* name;
   std::function<void(json&)> edit;
@@ -140,6 +152,29 @@ TEST_F(StageLinterTest, EachBrokenRoomGetsOneMessageNamingTheFault) {
          images.erase(5);
        },
        "Canvas/Party #BeachHouse.UseWatermelon field \"images\": UseWatermelon: images[5] is missing", 2},
+      {"texts that fit, a label in all five languages",
+       [](json& s) {
+         Object(s, "Canvas")["children"].push_back(TextObject("Sign", 600, 120, {{"text", "Exit"}}));
+         Object(s, "Canvas")["children"].push_back(
+             TextObject("Label", 600, 120, json::object(), {{"jp", "出口"}, {"en", "Exit"}, {"ko", "출구"}, {"cn", "出口"}, {"tw", "出口"}}));
+       },
+       "", 0},
+      {"a 64k-character word in a sign",
+       [](json& s) { Object(s, "Canvas")["children"].push_back(TextObject("Sign", 600, 120, {{"text", std::string(65536, 'm')}})); },
+       "1_room.json: Canvas/Sign #Text: the text needs "},
+      {"an unwrapped text wider than its rectangle",
+       [](json& s) {
+         Object(s, "Canvas")["children"].push_back(
+             TextObject("Sign", 200, 120, {{"text", "Front door"}, {"horizontalOverflow", "Overflow"}}));
+       },
+       "Canvas/Sign #Text: the text needs "},
+      {"a label too long in one language",
+       [](json& s) {
+         Object(s, "Canvas")["children"].push_back(TextObject(
+             "Label", 600, 120, json::object(),
+             {{"jp", "出口"}, {"en", "Leave the house through the front door"}, {"ko", "출구"}, {"cn", "出口"}, {"tw", "出口"}}));
+       },
+       "Canvas/Label #Text: the en text of ShellLabel needs "},
       {"key animation short of a picture",
        [](json& s) { Component(s, "Canvas/Rooms/1/1a/Lock", "UseKey")["images"].erase(1); },
        "Canvas/Rooms/1/1a/Lock #UseKey field \"images\": UseKey: images[1] is missing"},

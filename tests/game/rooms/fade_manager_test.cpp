@@ -10,7 +10,7 @@
 #include "engine/ui/image.h"
 #include "game/rooms/fade_manager.h"
 #include "game/shared/scene_numbers.h"
-#include "game/state/state_fixture.h"
+#include "state_fixture.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "game/rooms/display_copy.h"
 #include "rooms_fixture.h"
@@ -98,11 +99,8 @@ TEST_F(WallSlideTest, CopiesShowTheViewsAsTheyLookNow) {
   // At a point given in canvas units from the view's top left corner.
   auto pixel = [](const engine::Sprite& sprite, float canvasX, float canvasY) {
     int x = int(canvasX * DisplayCopy::PIXELS_PER_UNIT), y = int(canvasY * DisplayCopy::PIXELS_PER_UNIT);
-    const SDL_Surface* s = sprite.surface();
-    Uint32 p = static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
-    Uint8 r, g, b, a;
-    SDL_GetRGBA(p, s->format, &r, &g, &b, &a);
-    return std::array<int, 3>{r, g, b};
+    uint32_t p = sprite.pixels()->At(x, y);
+    return std::array<int, 3>{int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)};
   };
   // Near the top left corner, where only the background is.
   EXPECT_EQ(pixel(*from->sprite, 20, 20), (std::array<int, 3>{189, 217, 255}));

@@ -7,20 +7,22 @@
 
 #include <SDL.h>
 
+#include "engine/render/detail/sdl_handles.h"
+#include "engine/render/detail/texture_cache.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/render_backend.h"
-#include "engine/render/texture_cache.h"
 
 namespace engine {
 
-class SdlRendererBackend : public RenderBackend {
+// Virtual base: the window back end is also a WindowBackend, the public face of a window.
+class SdlRendererBackend : public virtual RenderBackend {
  public:
   ~SdlRendererBackend() override;
 
   void Render(const DrawList& list) override;
   void SetClearColor(Color color) override { clearColor_ = color; }
   Letterbox letterbox() const override;
-  SurfacePtr CaptureFrame(std::string& error) override;
+  Bitmap CaptureFrame(std::string& error) override;
   bool SaveScreenshot(const std::string& path, std::string& error) override;
   std::shared_ptr<Sprite> RenderToSprite(const DrawList& list, const Rect& canvasRegion, int pixelWidth,
                                          int pixelHeight, std::string& error) override;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/sdl_renderer_backend.h"
+#include "engine/render/detail/sdl_renderer_backend.h"
 
 namespace engine {
 

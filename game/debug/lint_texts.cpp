@@ -1,0 +1,62 @@
+// Every text fits its rectangle at its own font size: a text that does not is cut off on screen
+// (drawing clips what lies far outside), and in a localised label usually in one language only, so
+// every language the label has is set and measured.
+#include <cmath>
+
+#include "engine/render/text_renderer.h"
+#include "engine/ui/text.h"
+#include "game/debug/lint_report.h"
+
+namespace {
+
+// Rounding of glyph edges at the measuring scale; nothing an eye sees.
+constexpr float SLACK = 1;
+
+struct Variant {
+  const char* name;  // empty for the Text's own literal text
+  const std::string* text;
+  engine::TextLanguage language;
+};
+
+std::string Units(float value) { return std::to_string(int(std::ceil(value))); }
+
+}  // namespace
+
+namespace stage_lint {
+
+void CheckTextsFit(LintReport& report) {
+  report.ForEachComponent([&](engine::GameObject& object, engine::Component& component) {
+    auto* text = dynamic_cast<engine::Text*>(&component);
+    if (!text) return;
+    // A size fitter makes the rectangle whatever the text needs.
+    if (object.GetComponentByTypeName("ContentSizeFitter")) return;
+    std::vector<Variant> variants;
+    // A ShellLabel (named by type: the shell sits above this layer) replaces the text in five languages.
+    if (engine::Component* label = object.GetComponentByTypeName("ShellLabel")) {
+      using engine::TextLanguage;
+      const std::pair<const char*, TextLanguage> languages[] = {{"jp", TextLanguage::Japanese},
+                                                                {"en", TextLanguage::English},
+                                                                {"ko", TextLanguage::Korean},
+                                                                {"cn", TextLanguage::ChineseSimplified},
+                                                                {"tw", TextLanguage::ChineseTraditional}};
+      for (auto [field, language] : languages)
+        if (const std::string* value = LintReport::FieldAs<std::string>(*label, field)) variants.push_back({field, value, language});
+    } else {
+      variants = {{"", &text->text, engine::TextLanguage::Japanese}};
+    }
+    engine::Vec2 box = object.transform.RectSize();
+    for (const Variant& v : variants) {
+      if (v.text->empty()) continue;
+      engine::TextStyle style = text->Style();
+      style.language = v.language;
+      engine::Vec2 needed = engine::Text::Renderer().Measure(*v.text, style, style.wrap ? box.x : 0, 1);
+      if (needed.x <= box.x + SLACK && needed.y <= box.y + SLACK) continue;
+      std::string which = *v.name ? std::string("the ") + v.name + " text of ShellLabel" : "the text";
+      report.Add(&object, &component, "",
+                 which + " needs " + Units(needed.x) + " x " + Units(needed.y) + " canvas units at font size " +
+                     Units(text->fontSize) + "; its rectangle is " + Units(box.x) + " x " + Units(box.y));
+    }
+  });
+}
+
+}  // namespace stage_lint
