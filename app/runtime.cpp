@@ -19,6 +19,7 @@
 #include "engine/time/time.h"
 #include "engine/time/tween_manager.h"
 #include "engine/ui/sorting_layers.h"
+#include "game/shared/scene_numbers.h"
 #include "game/shell/side_menu.h"
 
 namespace app {
@@ -27,7 +28,6 @@ using namespace engine;
 
 namespace {
 constexpr const char* WINDOW_TITLE = "Beach House";
-constexpr int LAUNCH_SCENE = 0;
 }  // namespace
 
 Runtime::Runtime() = default;
@@ -189,7 +189,7 @@ bool Runtime::Relaunch() {
   keyQueue_.clear();
   keysHeld_.clear();
   events_ = std::make_unique<EventSystem>();
-  return LoadScene(LAUNCH_SCENE);
+  return LoadScene(SceneNumber::TITLE);
 }
 
 }  // namespace app

@@ -12,11 +12,6 @@ void DrawList::Clear() {
 
 void DrawList::AddQuad(const Quad& corners, Color color) { Add(nullptr, corners, color, Rect::Unit()); }
 
-void DrawList::AddSprite(const std::shared_ptr<const Sprite>& sprite, const Quad& corners, Color color,
-                         const Rect& uv) {
-  Add(sprite, corners, color, uv);
-}
-
 void DrawList::AddRect(const Affine2D& toCanvas, const Rect& local, Color color,
                        const std::shared_ptr<const Sprite>& sprite, const Rect& uv) {
   Add(sprite, Corners(toCanvas, local), color, uv);
@@ -58,6 +53,5 @@ void DrawList::PopClip() {
   clipStack_.pop_back();
 }
 
-const Rect* DrawList::CurrentClip() const { return clipStack_.empty() ? nullptr : &clips_[clipStack_.back()]; }
 
 }  // namespace engine

@@ -43,11 +43,6 @@ void SdlRendererBackend::Detach() {
   renderer_ = nullptr;
 }
 
-bool SdlRendererBackend::IsAccelerated() const {
-  SDL_RendererInfo info;
-  return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED);
-}
-
 Letterbox SdlRendererBackend::letterbox() const {
   int w = 0, h = 0;
   if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);

@@ -1,9 +1,10 @@
 #include "engine/time/routine.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
 
 #include "engine/core/process_state.h"
+#include "engine/platform/log.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -21,9 +22,9 @@ void ReportException(const std::exception_ptr& e) {
   try {
     std::rethrow_exception(e);
   } catch (const std::exception& ex) {
-    std::fprintf(stderr, "routine stopped by an exception: %s\n", ex.what());
+    Log::Error(std::string("Routine: stopped by an exception: ") + ex.what());
   } catch (...) {
-    std::fprintf(stderr, "routine stopped by an exception\n");
+    Log::Error("Routine: stopped by an exception");
   }
 }
 

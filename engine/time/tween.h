@@ -69,7 +69,6 @@ class TweenBase {
   float Duration(bool includeLoops = true) const;
   // Time played, without the start delay.
   float Elapsed(bool includeLoops = true) const;
-  int CompletedLoops() const;
 
   void Play();
   void Pause();

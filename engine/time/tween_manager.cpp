@@ -1,9 +1,10 @@
 #include "engine/time/tween_manager.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
 
 #include "engine/core/process_state.h"
+#include "engine/platform/log.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -12,7 +13,8 @@ using tween_detail::Core;
 using tween_detail::Kind;
 using tween_detail::PendingOp;
 
-void tween_detail::Warn(const char* message) { std::fprintf(stderr, "tween: %s\n", message); }
+// Through the log, so that --verbose governs it and play scripts and tests can look for it.
+void tween_detail::Warn(const char* message) { Log::Warn(std::string("Tween: ") + message); }
 
 namespace {
 
@@ -314,10 +316,6 @@ float TweenBase::Elapsed(bool includeLoops) const {
   Core* t = M().Resolve(id_);
   if (!t) return 0;
   return static_cast<float>(includeLoops ? t->Position() : t->legPos);
-}
-int TweenBase::CompletedLoops() const {
-  Core* t = M().Resolve(id_);
-  return t ? t->completedLoops : 0;
 }
 
 void TweenBase::Play() {

@@ -11,7 +11,7 @@
 //
 // and TimelineRun (timeline_run.h) turns it into the animation: a paused sequence, the "useItem"
 // sound at 0, the lead-in wait, the steps appended in order, the sequence started, and a last
-// callback that calls onComplete. Steps that name a moment (a sound, showing an object) become
+// callback that calls onComplete (unless the timeline never completes). Steps that name a moment (a sound, showing an object) become
 // callbacks of the sequence; tweens are appended, or joined to the step before with With; Call
 // runs its steps when the sequence reaches it, so the tweens among them run free (in parallel,
 // not lengthening the sequence). SeAndWait ends a sequence: the sound plays, and when it has
@@ -139,6 +139,9 @@ struct Timeline {
   Steps beforeCall = {};  // right before onComplete, in the same step
   Steps afterCall = {};   // the clean-up, right after onComplete
   bool useItemSound = true;
+  // False for a timeline that never ends for its caller (a loop, or an ending that hands over to a
+  // scene change): the run calls neither onComplete nor beforeCall and afterCall.
+  bool completes = true;
 };
 
 // ---- the vocabulary ----

@@ -1,9 +1,9 @@
 #include "game/items/item_box.h"
 
+#include "engine/core/problem.h"
 #include "engine/core/process_state.h"
 #include "engine/core/scene.h"
 #include "engine/data/type_registry.h"
-#include "engine/platform/log.h"
 #include "engine/ui/button.h"
 #include "game/items/item_dialog.h"
 #include "game/items/item_generator.h"
@@ -44,19 +44,18 @@ void ItemBox::GiveDebugItems(const engine::Component& requester, const std::vect
   ItemBox* box = instance.Get();
   ItemGenerator* generator = ItemGenerator::instance.Get();
   if (!box || !generator) {
-    engine::Log::Error(requester.TypeName() + " at " + requester.gameObject()->Path() +
-                       ": the debug items need an ItemBox and an ItemGenerator in the scene");
+    engine::ReportProblem(requester, "the debug items need an ItemBox and an ItemGenerator in the scene");
     return;
   }
   for (Item::Name name : names) {
     std::shared_ptr<Item> item = generator->Spawn(name);
-    if (!item) engine::Log::Error(requester.TypeName() + ": debug item " + Item::NameOf(name) + " is not in the catalogue");
+    if (!item) engine::ReportProblem(requester, "debug item " + Item::NameOf(name) + " is not in the catalogue");
     box->SetItem(std::move(item));
   }
 }
 
 void ItemBox::Report(const std::string& problem) const {
-  engine::Log::Error("ItemBox " + gameObject()->Path() + ": " + problem);
+  engine::ReportProblem(*this, problem);
 }
 
 void ItemBox::SetItem(std::shared_ptr<Item> item) {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "engine/core/problem.h"
 #include "engine/core/scene.h"
 #include "engine/data/type_registry.h"
 #include "engine/platform/log.h"
@@ -26,7 +27,7 @@ constexpr Color TRANSPARENT_WHITE{1, 1, 1, 0};
 void Door::Report(const std::string& problem) {
   if (reported_) return;
   reported_ = true;
-  Log::Error("Door " + gameObject()->Path() + ": " + problem);
+  engine::ReportProblem(*this, problem);
 }
 
 void Door::ReadySE() {

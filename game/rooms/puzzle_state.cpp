@@ -1,7 +1,7 @@
 #include "game/rooms/puzzle_state.h"
 
 #include "engine/core/game_object.h"
-#include "engine/platform/log.h"
+#include "engine/core/problem.h"
 
 void PuzzleState::ReportMissing(const engine::Component& mirror, const engine::Component* puzzle,
                                 std::string_view field, bool& reported) {
@@ -10,5 +10,5 @@ void PuzzleState::ReportMissing(const engine::Component& mirror, const engine::C
   std::string what = puzzle ? "its puzzle (" + puzzle->TypeName() + " on " + puzzle->gameObject()->Path() +
                                   ") has no field " + std::string(field)
                             : std::string("no puzzle is set");
-  engine::Log::Error(mirror.TypeName() + " on " + mirror.gameObject()->Path() + ": " + what);
+  engine::ReportProblem(mirror, what);
 }

@@ -62,6 +62,7 @@ class Room : public engine::Component, public engine::SingleInstance<Room> {
   std::string FindBack(std::string backID);
   void ShowArrows(bool show);
   void ShowBackArrow(bool show);
+  // Spelled as SupplementsManager::UppdateSupplements, which callers name so.
   void UppdateSupplements(const std::vector<engine::GameObject*>& list);
   void MyInitialize();
 

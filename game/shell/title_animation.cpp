@@ -3,8 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "engine/core/problem.h"
 #include "engine/data/type_registry.h"
-#include "engine/platform/log.h"
 #include "engine/time/rect_tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
@@ -40,23 +40,17 @@ constexpr engine::Vec3 TITLE_TEXT_END{0, 375, 0};
 
 }  // namespace
 
-bool TitleAnimation::IsRoutineName(const std::string& name) {
-  for (auto& [routineName, routine] : ROUTINES)
-    if (name == routineName) return true;
-  return false;
-}
-
 void TitleAnimation::Start() {
   if (playAnimName.empty()) return;
   for (auto& [name, routine] : ROUTINES)
     if (playAnimName == name) return (this->*routine)();
-  engine::Log::Error("TitleAnimation at " + gameObject()->Path() + ": no routine named \"" + playAnimName + "\"");
+  engine::ReportProblem(*this, "no routine named \"" + playAnimName + "\"");
 }
 
 engine::Image* TitleAnimation::ImageAt(size_t index, const char* routine) {
   engine::Image* image = index < images.size() ? images[index].Get() : nullptr;
   if (!image)
-    engine::Log::Error("TitleAnimation at " + gameObject()->Path() + ": " + routine + " needs images[" +
+    engine::ReportProblem(*this, std::string(routine) + " needs images[" +
                        std::to_string(index) + "]");
   return image;
 }
@@ -65,7 +59,7 @@ engine::GameObject* TitleAnimation::ObjectAt(const std::vector<engine::Ref<engin
                                              const char* listName, size_t index, const char* routine) {
   engine::GameObject* object = index < list.size() ? list[index].Get() : nullptr;
   if (!object)
-    engine::Log::Error("TitleAnimation at " + gameObject()->Path() + ": " + routine + " needs " + listName + "[" +
+    engine::ReportProblem(*this, std::string(routine) + " needs " + listName + "[" +
                        std::to_string(index) + "]");
   return object;
 }
@@ -116,7 +110,7 @@ void TitleAnimation::StartButtonAnim() {
   engine::Image* area = ImageAt(0, "StartButtonAnim");
   engine::Text* label = labelObject ? labelObject->GetComponent<engine::Text>() : nullptr;
   if (labelObject && !label)
-    engine::Log::Error("TitleAnimation at " + gameObject()->Path() + ": StartButtonAnim needs a Text on " +
+    engine::ReportProblem(*this, "StartButtonAnim needs a Text on " +
                        labelObject->Path());
   Sequence& s = NewSequence();
   if (label) s.Append(UiTweens::Fade(*label, 1, 1.2f));
@@ -150,7 +144,7 @@ void TitleAnimation::StoreButtonAnim() {
 void TitleAnimation::TitleButtonAnim() {
   auto* group = GetComponent<engine::CanvasGroup>();
   if (!group) {
-    engine::Log::Error("TitleAnimation at " + gameObject()->Path() + ": TitleButtonAnim needs a CanvasGroup on its object");
+    engine::ReportProblem(*this, "TitleButtonAnim needs a CanvasGroup on its object");
     return;
   }
   engine::Ref<engine::CanvasGroup> target = group;

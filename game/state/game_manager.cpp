@@ -1,5 +1,6 @@
 #include "game/state/game_manager.h"
 
+#include "engine/core/problem.h"
 #include "engine/data/type_registry.h"
 #include "engine/platform/log.h"
 #include "game/ads/main_thread_event_executor.h"
@@ -13,8 +14,7 @@ namespace {
 SaveManager* RequireSaveManager(const GameManager& game) {
   SaveManager* save = SaveManager::instance.Get();
   if (!save)
-    engine::Log::Error("GameManager at " + game.gameObject()->Path() +
-                       ": no SaveManager has claimed its instance; it must come before GameManager in the scene");
+    engine::ReportProblem(game, "no SaveManager has claimed its instance; it must come before GameManager in the scene");
   return save;
 }
 
@@ -50,7 +50,7 @@ void GameManager::SetEnableFlags(int maxEnableFlagID) {
   if (!save) return;
   const int last = Flag::FLAG_COUNT - 1;
   if (maxEnableFlagID > last) {
-    engine::Log::Error("SetEnableFlags: flag " + std::to_string(maxEnableFlagID) + " is beyond the table; setting 1 to " +
+    engine::ReportProblem(*this, "SetEnableFlags: flag " + std::to_string(maxEnableFlagID) + " is beyond the table; setting 1 to " +
                        std::to_string(last));
     maxEnableFlagID = last;
   }

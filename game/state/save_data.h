@@ -71,6 +71,7 @@ class SaveData {
   static void SetFailureListener(void (*listener)()) { failureListener = listener; }
 
   // Preference store: 1 is true, anything else false. Never creates the save store.
+  // The parameter keeps the spelling of the store's interface that callers were written against.
   static bool GetBool(const std::string& key, bool defalutValue);
   static void SetBool(const std::string& key, bool value);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 
+#include "engine/core/problem.h"
 #include "engine/data/type_registry.h"
 #include "engine/platform/log.h"
 #include "engine/platform/prefs.h"
@@ -51,7 +52,7 @@ bool SaveManager::IsInTable(int enableFlagID, const char* operation) const {
       static_cast<size_t>(enableFlagID) < flag.enableFlag.size())
     return true;
   if (reportedIDs_.insert(enableFlagID).second)
-    engine::Log::Error(std::string(operation) + ": flag ID " + std::to_string(enableFlagID) + " is outside 0 to " +
+    engine::ReportProblem(*this, std::string(operation) + ": flag ID " + std::to_string(enableFlagID) + " is outside 0 to " +
                        std::to_string(Flag::FLAG_COUNT - 1) + "; ignored");
   return false;
 }

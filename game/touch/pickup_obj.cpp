@@ -1,8 +1,8 @@
 #include "game/touch/pickup_obj.h"
 
+#include "engine/core/problem.h"
 #include "engine/core/scene.h"
 #include "engine/data/type_registry.h"
-#include "engine/platform/log.h"
 #include "game/items/item_box.h"
 #include "game/items/item_dialog.h"
 #include "game/items/item_generator.h"
@@ -29,7 +29,7 @@ void PickupObj::Start() {
   engine::GameObject* player = scene() ? FindByTag(*scene(), GET_ITEM_SOUND_TAG) : nullptr;
   getItemSound = player ? player->GetComponent<engine::AudioSource>() : nullptr;
   if (!getItemSound)
-    engine::Log::Warn("PickupObj " + gameObject()->Path() + ": no sound player tagged " + GET_ITEM_SOUND_TAG);
+    engine::WarnProblem(*this, std::string("no sound player tagged ") + GET_ITEM_SOUND_TAG);
 }
 
 void PickupObj::OnClickObj() {
@@ -38,7 +38,7 @@ void PickupObj::OnClickObj() {
   // the item again.
   if (save && enableFlagID != 0 && save->GetEnableFlag(enableFlagID)) return;
   if (!item) {
-    engine::Log::Error("PickupObj " + gameObject()->Path() + ": " + Item::NameOf(itemName) +
+    engine::ReportProblem(*this, Item::NameOf(itemName) +
                        " is not in the item catalogue; nothing is picked up");
     return;
   }

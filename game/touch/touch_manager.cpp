@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/problem.h"
 #include "engine/core/process_state.h"
 #include "engine/core/scene.h"
 #include "engine/data/type_registry.h"
@@ -76,7 +77,7 @@ void TouchManager::Start() {
     if (useItemName != Item::Name::None) useItem = generator->Spawn(useItemName);
     if (getItemName != Item::Name::None) getItem = generator->Spawn(getItemName);
   } else if (useItemName != Item::Name::None || getItemName != Item::Name::None) {
-    Log::Error("TouchManager " + gameObject()->Path() + ": no ItemGenerator in the scene; its items are left out");
+    engine::ReportProblem(*this, "no ItemGenerator in the scene; its items are left out");
   }
 
   if (enableFlagID != 0) removeFlagID = enableFlagID;
@@ -191,7 +192,7 @@ void TouchManager::GiveItem(bool resetDialog) {
   ItemBox* box = ItemBox::instance.Get();
   ItemDialog* dialog = ItemDialog::instance.Get();
   if (!box || !dialog) {
-    Log::Error("TouchManager " + gameObject()->Path() + ": the scene lacks its " + (box ? "ItemDialog" : "ItemBox") +
+    engine::ReportProblem(*this, std::string("the scene lacks its ") + (box ? "ItemDialog" : "ItemBox") +
                "; " + Item::NameOf(getItem->name) + " cannot be given");
     return;
   }
@@ -207,7 +208,7 @@ void TouchManager::GiveItem(bool resetDialog) {
 void TouchManager::OpenDoor() {
   if (!openTouch) return;
   if (Door* door = openTouch->GetComponent<Door>()) door->Open();
-  else Log::Error("TouchManager " + gameObject()->Path() + ": openTouch " + openTouch->Path() + " carries no Door");
+  else engine::ReportProblem(*this, "openTouch " + openTouch->Path() + " carries no Door");
 }
 
 void TouchManager::RefreshViewBelow() {

@@ -20,11 +20,11 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_order.h"
 #include "game/rooms/obstruct.h"
+#include "game/shared/scene_numbers.h"
 #include "tests/reliability/long_mode.h"
 
 namespace {
 
-constexpr int STAGE_SCENE = 1;
 constexpr double STEP = 1.0 / 60;
 constexpr double LONGEST_BLOCK_SECONDS = 20;
 // Growth allowed over the second half of the run: room for bounded caches (the log keeps its last
@@ -73,7 +73,7 @@ TEST(RandomTapSoakTest, TheStageSurvivesRandomTapsWithFlatMemoryAndNoLockOut) {
   {
     app::Runtime runtime;
     ASSERT_TRUE(runtime.Start(options, error)) << error;
-    ASSERT_TRUE(runtime.LoadScene(STAGE_SCENE)) << "the stage scene of " << options.content << " was refused";
+    ASSERT_TRUE(runtime.LoadScene(SceneNumber::STAGE)) << "the stage scene of " << options.content << " was refused";
 
     std::mt19937 random(20240607);
     std::uniform_int_distribution<int> gap(1, 30);  // frames from one tap to the next

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/log.h"
 #include "engine/time/tween.h"
 #include "tests/engine/time/time_stepper.h"
 
@@ -123,6 +124,7 @@ TEST_F(TimeTest, AnEmptySequenceIsKilledAtStartUp) {
 }
 
 TEST_F(TimeTest, ASequenceTakesStepsUntilItsFirstUpdateAndIgnoresLaterOnes) {
+  Log::Clear();
   Recorder r;
   float x = 0;
   Sequence s = Sequence::Create();
@@ -137,6 +139,12 @@ TEST_F(TimeTest, ASequenceTakesStepsUntilItsFirstUpdateAndIgnoresLaterOnes) {
   step.Seconds(1.5);
   EXPECT_EQ(r.log, (std::vector<std::string>{"same frame@0.500"}));
   EXPECT_EQ(x, 1);  // refused by the sequence, the tween played on its own
+  // Both refusals are warning lines of the log, where play scripts and --verbose see them.
+  std::vector<Log::Entry> warnings;
+  for (const Log::Entry& e : Log::Entries())
+    if (e.level == Log::Level::Warn) warnings.push_back(e);
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_EQ(warnings[0].text, "Tween: a step was added to a sequence that has already started; it is ignored");
 }
 
 TEST_F(TimeTest, ATweenStartedFromACallbackRunsFreeAndDoesNotLengthenTheSequence) {

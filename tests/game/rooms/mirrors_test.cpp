@@ -144,7 +144,7 @@ TEST_F(MirrorsTest, APuzzleWithoutTheFieldIsNamedOnce) {
   auto* m = AddPictureMirror<SortSupplements>();
   m->sort = notAPuzzle;  // has "nows", but of another kind
   Frames(3);
-  EXPECT_EQ(LogLinesContaining("SortSupplements on Mirror: its puzzle (MinimalRotate on Puzzle) has no field nows"), 1u);
+  EXPECT_EQ(LogLinesContaining("SortSupplements Mirror: its puzzle (MinimalRotate on Puzzle) has no field nows"), 1u);
 }
 
 }  // namespace

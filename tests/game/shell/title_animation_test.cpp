@@ -90,8 +90,8 @@ TEST_F(TitleAnimationTest, IconsHopOneAfterAnotherThenAllShake) {
 
 TEST_F(TitleAnimationTest, AnUnknownRoutineOrAMissingEntryIsReportedWithTheObject) {
   Load(Scene(R"({"type": "TitleAnimation", "playAnimName": "Dance"}, {"type": "TitleAnimation", "playAnimName": "Swing"})"));
-  EXPECT_EQ(LogLinesContaining("TitleAnimation at Canvas/Anim: no routine named \"Dance\""), 1u);
-  EXPECT_EQ(LogLinesContaining("TitleAnimation at Canvas/Anim: Swing needs images[0]"), 1u);
+  EXPECT_EQ(LogLinesContaining("TitleAnimation Canvas/Anim: no routine named \"Dance\""), 1u);
+  EXPECT_EQ(LogLinesContaining("TitleAnimation Canvas/Anim: Swing needs images[0]"), 1u);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/platform/device.h"
 #include "game/ads/main_thread_event_executor.h"
 #include "game/rooms/fade_manager.h"
+#include "game/shared/scene_numbers.h"
 #include "game/state/game_manager.h"
 #include "game/state/save_manager.h"
 #include "game/state/startup_order.h"
@@ -155,7 +156,7 @@ TEST_F(GameManagerTest, RestartWipesTheFileKeepsTheSettingsAndFadesToTheGameScen
   game->Restart();
   EXPECT_EQ(ReadBytes(SavePath()), "\xEF\xBB\xBF{\"keys\":[],\"values\":[]}");
   EXPECT_TRUE(FadeManager::isFadeOut);
-  EXPECT_EQ(FadeManager::nextScene, 1);
+  EXPECT_EQ(FadeManager::nextScene, SceneNumber::STAGE);
   EXPECT_EQ(FadeManager::fadeTime, 1.0f);
   Relaunch();
   EXPECT_FALSE(SaveData::GetBool("SE", true));
@@ -166,7 +167,7 @@ TEST_F(GameManagerTest, RestartWipesTheFileKeepsTheSettingsAndFadesToTheGameScen
 TEST_F(GameManagerTest, AMissingSaveManagerIsReportedNotACrash) {
   auto* game = scene.CreateObject("Lonely")->AddComponent<GameManager>();
   EXPECT_EQ(GameManager::instance.Get(), game);
-  EXPECT_EQ(LogLinesContaining("GameManager at Lonely: no SaveManager has claimed its instance"), 1u);
+  EXPECT_EQ(LogLinesContaining("GameManager Lonely: no SaveManager has claimed its instance"), 1u);
 }
 
 TEST_F(GameManagerTest, StartupOrderCheckNamesTheObjectsOutOfOrder) {
