@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/core/action_scope.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -209,7 +210,10 @@ void RoutineScheduler::Resume(Task& task) {
   task.kind = WaitKind::None;
   task.condition = nullptr;
   task.running = true;
-  task.resumePoint.resume();
+  {
+    ActionScope action;
+    task.resumePoint.resume();
+  }
   task.running = false;
   auto root = task.root.handle_;
   if (root.done()) {
