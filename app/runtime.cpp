@@ -5,7 +5,6 @@
 #include "engine/audio/audio.h"
 #include "engine/core/scene.h"
 #include "engine/core/process_state.h"
-#include "engine/core/single_instance.h"
 #include "engine/data/assets.h"
 #include "engine/data/scene_manager.h"
 #include "engine/platform/device.h"
@@ -177,18 +176,8 @@ void Runtime::OnKeyDown(Key key) {
   }
 }
 
-void Runtime::ResetProcessState() {
-  SceneManager::UnloadAll();
-  RoutineScheduler::Main().Clear();
-  TweenManager::Main().KillAll();
-  SingleInstanceRegistry::ResetAll();
-  ProcessState::ResetAll();
-  Input::Reset();
-  Prefs::Reload();
-}
-
 bool Runtime::Relaunch() {
-  ResetProcessState();
+  ResetProcess();
   pointerQueue_.clear();
   events_ = std::make_unique<EventSystem>();
   return LoadScene(LAUNCH_SCENE);

@@ -86,7 +86,6 @@ class Runtime : private engine::PlatformListener {
   void DeliverQueuedPointer();
   void DrawFrame(bool present);
   void PerformSceneLoad();
-  static void ResetProcessState();
 
   RuntimeOptions options_;
   std::unique_ptr<engine::RenderBackend> backend_;

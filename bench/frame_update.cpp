@@ -2,7 +2,7 @@
 // proof that a steady frame allocates nothing (a counting global allocator).
 #include <benchmark/benchmark.h>
 
-#include "bench/allocation_counter.h"
+#include "allocation_counter.h"
 #include "engine/core/scene.h"
 
 namespace {
@@ -20,12 +20,12 @@ void BM_SceneUpdate(benchmark::State& state) {
   scene.Update();  // Start runs, buffers reach their steady size
   scene.FlushDestroyed();
 
-  long before = allocations.load();
+  const size_t before = engine::test::AllocationCount();
   for (auto _ : state) {
     scene.Update();
     scene.FlushDestroyed();
   }
-  long perFrame = (allocations.load() - before) / long(state.iterations());
+  long perFrame = long(engine::test::AllocationCount() - before) / long(state.iterations());
   state.counters["allocs_per_frame"] = double(perFrame);
   state.counters["ns_per_object"] =
       benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

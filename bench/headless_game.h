@@ -1,4 +1,4 @@
-// The stage benchmarks' set-up: the stage content (bench/stage_content.h), a data directory of its
+// The stage benchmarks' set-up: the stage content (tests/support/stage_content.h), a data directory of its
 // own, silent audio, and the frame loop stepped on the fixed clock, optionally building the draw list
 // as the headless program does.
 #pragma once
@@ -8,11 +8,10 @@
 #include <filesystem>
 #include <string>
 
-#include "bench/stage_content.h"
+#include "stage_content.h"
 #include "engine/audio/audio.h"
 #include "engine/core/process_state.h"
 #include "engine/core/scene.h"
-#include "engine/core/single_instance.h"
 #include "engine/data/assets.h"
 #include "engine/data/scene_catalog.h"
 #include "engine/data/scene_manager.h"
@@ -40,11 +39,7 @@ class HeadlessGame {
     engine::Audio::Open(true);
   }
   ~HeadlessGame() {
-    engine::SceneManager::UnloadAll();
-    engine::RoutineScheduler::Main().Clear();
-    engine::TweenManager::Main().KillAll();
-    engine::SingleInstanceRegistry::ResetAll();
-    engine::ProcessState::ResetAll();
+    engine::ResetProcess();
     engine::Audio::Close();
     engine::Storage::SetDataDir("");
     std::error_code ec;

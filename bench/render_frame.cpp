@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "bench/allocation_counter.h"
+#include "allocation_counter.h"
 #include "engine/data/assets.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/detail/software_backend.h"
@@ -61,9 +61,9 @@ void BM_SoftwareFrame(benchmark::State& state) {
   };
   for (uint64_t i = 0; i < TextureCache::SETTLE_FRAMES + 5; ++i) frame();
   uint64_t rastersBefore = backend->textures().CreatedCount();
-  long before = allocations.load();
+  const size_t before = engine::test::AllocationCount();
   for (auto _ : state) frame();
-  state.counters["allocs/frame"] = benchmark::Counter(double(allocations.load() - before) / state.iterations());
+  state.counters["allocs/frame"] = benchmark::Counter(double(engine::test::AllocationCount() - before) / state.iterations());
   state.counters["new textures"] = double(backend->textures().CreatedCount() - rastersBefore);
   state.counters["quads"] = double(list.size());
 }
@@ -74,13 +74,13 @@ void BM_BuildListOnly(benchmark::State& state) {
   DrawList list;
   list.SetPixelScale(0.5f);
   scene.Build(list, 400);
-  long before = allocations.load();
+  const size_t before = engine::test::AllocationCount();
   for (auto _ : state) {
     list.Clear();
     scene.Build(list, 400);
     benchmark::DoNotOptimize(list.commands().data());
   }
-  state.counters["allocs/frame"] = benchmark::Counter(double(allocations.load() - before) / state.iterations());
+  state.counters["allocs/frame"] = benchmark::Counter(double(engine::test::AllocationCount() - before) / state.iterations());
 }
 BENCHMARK(BM_BuildListOnly)->Unit(benchmark::kMicrosecond);
 

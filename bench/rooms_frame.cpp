@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/allocation_counter.h"
+#include "allocation_counter.h"
 
 #include "engine/core/scene.h"
 #include "engine/data/assets.h"
@@ -38,9 +38,9 @@ void BM_RoomsSteadyFrame(benchmark::State& state) {
   if (!f.scene) return state.SkipWithError("the fixture scene did not load");
   Room::instance->Warp(state.range(0) ? "2a" : "2");
   for (int i = 0; i < 120; ++i) f.loop.Step(1.0 / 60);
-  long before = allocations.load();
+  const size_t before = engine::test::AllocationCount();
   for (auto _ : state) f.loop.Step(1.0 / 60);
-  state.counters["allocs/frame"] = benchmark::Counter(double(allocations.load() - before) / double(state.iterations()));
+  state.counters["allocs/frame"] = benchmark::Counter(double(engine::test::AllocationCount() - before) / double(state.iterations()));
 }
 BENCHMARK(BM_RoomsSteadyFrame)->ArgName("particles")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

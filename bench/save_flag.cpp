@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/process_state.h"
 #include "engine/core/scene.h"
 #include "engine/platform/storage.h"
 #include "game/state/save_data.h"
@@ -27,8 +28,7 @@ struct LateGame {
     std::string pattern = "/tmp/escape-bench-XXXXXX";
     dir = mkdtemp(pattern.data()) ? pattern : "/tmp";
     engine::Storage::SetDataDir(dir);
-    SaveData::Reset();
-    engine::SingleInstanceRegistry::ResetAll();
+    engine::ResetProcess();
     save = scene.CreateObject("SaveManager")->AddComponent<SaveManager>();
     for (int i = 1; i < 60; ++i) save->newFlags.newflags.push_back({static_cast<float>(i), false});
     for (int i = 1; i <= 40; ++i) save->flag.enableFlag[static_cast<size_t>(i)] = true;

@@ -18,8 +18,7 @@ void BM_SceneFile(benchmark::State& state, std::string contentRoot, int index) {
     }
     state.PauseTiming();
     state.counters["objects"] = double(engine::SceneManager::GetActiveScene()->ObjectCount());
-    engine::SceneManager::UnloadAll();
-    engine::SingleInstanceRegistry::ResetAll();
+    engine::ResetProcess();
     state.ResumeTiming();
   }
 }

@@ -6,9 +6,9 @@
 
 #include <chrono>
 
-#include "bench/allocation_counter.h"
+#include "allocation_counter.h"
 #include "engine/core/scene.h"
-#include "engine/core/single_instance.h"
+#include "engine/core/process_state.h"
 #include "engine/platform/storage.h"
 #include "engine/ui/image.h"
 #include "game/rooms/supplements_manager.h"
@@ -19,8 +19,7 @@ namespace {
 
 void BM_SceneryUpdate(benchmark::State& state) {
   const int count = int(state.range(0));
-  SaveData::Reset();
-  engine::SingleInstanceRegistry::ResetAll();
+  engine::ResetProcess();
   {
     engine::Scene scene;
     auto* flags = scene.CreateObject("SaveManager")->AddComponent<SaveManager>();
@@ -40,18 +39,17 @@ void BM_SceneryUpdate(benchmark::State& state) {
     scene.Update();  // Start runs, buffers reach their steady size
     scene.FlushDestroyed();
 
-    long before = allocations.load();
+    const size_t before = engine::test::AllocationCount();
     auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
       scene.Update();
       scene.FlushDestroyed();
     }
     std::chrono::duration<double, std::nano> spent = std::chrono::steady_clock::now() - start;
-    state.counters["allocs_per_frame"] = double(allocations.load() - before) / double(state.iterations());
+    state.counters["allocs_per_frame"] = double(engine::test::AllocationCount() - before) / double(state.iterations());
     state.counters["ns_per_object"] = spent.count() / double(state.iterations()) / double(count);
   }
-  SaveData::Reset();
-  engine::SingleInstanceRegistry::ResetAll();
+  engine::ResetProcess();
 }
 BENCHMARK(BM_SceneryUpdate)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

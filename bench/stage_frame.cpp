@@ -4,7 +4,7 @@
 // counting global allocator; the target is 0.
 #include <benchmark/benchmark.h>
 
-#include "bench/allocation_counter.h"
+#include "allocation_counter.h"
 #include "bench/headless_game.h"
 
 namespace {
@@ -21,9 +21,9 @@ void BM_StageFrame(benchmark::State& state, bool drawList) {
   game.SetDrawList(drawList);
   for (int i = 0; i < WARM_UP_FRAMES; ++i) game.Frame();
 
-  long before = allocations.load();
+  const size_t before = engine::test::AllocationCount();
   for (auto _ : state) game.Frame();
-  state.counters["allocs_per_frame"] = double(allocations.load() - before) / double(state.iterations());
+  state.counters["allocs_per_frame"] = double(engine::test::AllocationCount() - before) / double(state.iterations());
   state.counters["objects"] = double(engine::SceneManager::GetActiveScene()->ObjectCount());
 }
 BENCHMARK_CAPTURE(BM_StageFrame, update, false)->Unit(benchmark::kMicrosecond);

@@ -3,7 +3,7 @@
 // allocate nothing.
 #include <benchmark/benchmark.h>
 
-#include "bench/allocation_counter.h"
+#include "allocation_counter.h"
 #include "engine/time/fixed_clock.h"
 #include "engine/time/routine.h"
 #include "engine/time/tween.h"
@@ -53,14 +53,14 @@ void BM_TweenPass(benchmark::State& state) {
     clock.BeginFrame();
     tweens.Update(Time::deltaTime, Time::unscaledDeltaTime);
   }
-  long before = allocations.load();
+  const size_t before = engine::test::AllocationCount();
   for (auto _ : state) {
     clock.BeginFrame();
     tweens.Update(Time::deltaTime, Time::unscaledDeltaTime);
     benchmark::ClobberMemory();
   }
   state.counters["allocs/frame"] =
-      benchmark::Counter(double(allocations.load() - before) / state.iterations());
+      benchmark::Counter(double(engine::test::AllocationCount() - before) / state.iterations());
   state.counters["tweens"] = double(tweens.Count());
   tweens.Clear();
 }
@@ -75,7 +75,7 @@ void BM_TweenChurn(benchmark::State& state) {
   FixedClock clock;
   float x = 0;
   const size_t poolBefore = tweens.PoolSize();
-  long before = allocations.load();
+  const size_t before = engine::test::AllocationCount();
   for (auto _ : state) {
     for (int i = 0; i < 10; ++i)
       Tween::To([&x] { return x; }, [&x](float v) { x = v; }, 1.0f, 3 * FixedClock::DEFAULT_STEP);
@@ -83,7 +83,7 @@ void BM_TweenChurn(benchmark::State& state) {
     tweens.Update(Time::deltaTime, Time::unscaledDeltaTime);
   }
   state.counters["allocs/tween"] =
-      benchmark::Counter(double(allocations.load() - before) / (10.0 * state.iterations()));
+      benchmark::Counter(double(engine::test::AllocationCount() - before) / (10.0 * state.iterations()));
   state.counters["pool growth"] = double(tweens.PoolSize() - poolBefore);
   tweens.Clear();
 }
@@ -106,13 +106,13 @@ void BM_RoutinePass(benchmark::State& state) {
   FixedClock clock;
   std::vector<Owner> owners(state.range(0));
   for (auto& o : owners) routines.Start(o.handle(), o.Tick());
-  long before = allocations.load();
+  const size_t before = engine::test::AllocationCount();
   for (auto _ : state) {
     clock.BeginFrame();
     routines.ResumeFrame();
   }
   state.counters["allocs/frame"] =
-      benchmark::Counter(double(allocations.load() - before) / state.iterations());
+      benchmark::Counter(double(engine::test::AllocationCount() - before) / state.iterations());
   routines.Clear();
 }
 BENCHMARK(BM_RoutinePass)->Arg(100)->Arg(1000);

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "bench/allocation_counter.h"
+#include "allocation_counter.h"
 
 #include "engine/core/scene.h"
 #include "engine/fx/particle_system.h"
@@ -83,12 +83,12 @@ void BM_UiDrawList(benchmark::State& state) {
   DrawList list;
   list.SetPixelScale(0.5f);
   for (int i = 0; i < 5; ++i) renderer.Build(room.scene, list);
-  long before = allocations.load();
+  const size_t before = engine::test::AllocationCount();
   for (auto _ : state) {
     renderer.Build(room.scene, list);
     benchmark::DoNotOptimize(list.size());
   }
-  state.counters["allocs/frame"] = benchmark::Counter(double(allocations.load() - before) / double(state.iterations()));
+  state.counters["allocs/frame"] = benchmark::Counter(double(engine::test::AllocationCount() - before) / double(state.iterations()));
   state.counters["quads"] = double(list.size());
 }
 BENCHMARK(BM_UiDrawList)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
@@ -97,18 +97,18 @@ void BM_UiRaycast(benchmark::State& state) {
   RoomScene room(int(state.range(0)));
   EventSystem events(&room.scene);
   for (int i = 0; i < 5; ++i) events.RaycastAll({540, 960});
-  long before = allocations.load();
+  const size_t before = engine::test::AllocationCount();
   for (auto _ : state) benchmark::DoNotOptimize(events.RaycastAll({540, 960}).size());
-  state.counters["allocs/frame"] = benchmark::Counter(double(allocations.load() - before) / double(state.iterations()));
+  state.counters["allocs/frame"] = benchmark::Counter(double(engine::test::AllocationCount() - before) / double(state.iterations()));
 }
 BENCHMARK(BM_UiRaycast)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 void BM_ParticleStep(benchmark::State& state) {
   RoomScene room(0);
   for (int i = 0; i < 60; ++i) room.particles->Simulate(1.0f / 60);
-  long before = allocations.load();
+  const size_t before = engine::test::AllocationCount();
   for (auto _ : state) room.particles->Simulate(1.0f / 60);
-  state.counters["allocs/frame"] = benchmark::Counter(double(allocations.load() - before) / double(state.iterations()));
+  state.counters["allocs/frame"] = benchmark::Counter(double(engine::test::AllocationCount() - before) / double(state.iterations()));
   state.counters["particles"] = room.particles->particleCount();
 }
 BENCHMARK(BM_ParticleStep)->Unit(benchmark::kMicrosecond);

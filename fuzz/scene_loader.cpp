@@ -6,7 +6,7 @@
 
 #include "engine/platform/log.h"
 #include "fuzz/fuzz_support.h"
-#include "tests/reliability/input_checks.h"
+#include "input_checks.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::SetUpProcess();

@@ -59,7 +59,8 @@ std::unique_ptr<GameObject> CopyTree(const GameObject& original, RefRemap& remap
   if (!original.activeSelf()) copy->SetActive(false);
   remap.Add(original.handle(), copy->handle());
   for (auto& component : original.components()) {
-    const TypeInfo* info = TypeRegistry::Of(typeid(*component));
+    const Component& held = *component;  // typeid of a call would evaluate it: name the object first
+    const TypeInfo* info = TypeRegistry::Of(typeid(held));
     if (!info) continue;  // only registered types have fields to copy
     std::unique_ptr<Component> c = info->Create();
     CopyFields(c.get(), component.get(), info->fields());

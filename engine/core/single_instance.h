@@ -1,29 +1,12 @@
 // The single-instance rule of scene components: the first live component claims the static
 // `instance`; a second one never replaces a live one. Because `instance` is a Ref, a destroyed
-// holder reads as null and the next scene's component claims it again.
+// holder reads as null and the next scene's component claims it again. ResetProcess() forgets them.
 #pragma once
 
-#include <functional>
-#include <vector>
-
+#include "engine/core/process_state.h"
 #include "engine/core/ref.h"
 
 namespace engine {
-
-class SingleInstanceRegistry {
- public:
-  // Forgets every claimed instance (tests that build several scenes in one process).
-  static void ResetAll() {
-    for (auto& reset : Resets()) reset();
-  }
-  static void Track(std::function<void()> reset) { Resets().push_back(std::move(reset)); }
-
- private:
-  static std::vector<std::function<void()>>& Resets() {
-    static std::vector<std::function<void()>> resets;
-    return resets;
-  }
-};
 
 template <class T>
 class SingleInstance {
@@ -33,7 +16,8 @@ class SingleInstance {
  protected:
   // Returns true when `self` holds the instance after the call.
   static bool ClaimInstance(T* self) {
-    static const bool tracked = (SingleInstanceRegistry::Track([] { instance = nullptr; }), true);
+    // Registered on the first claim, so only the types a program uses are on the list.
+    static const bool tracked = ProcessState::OnReset([] { instance = nullptr; });
     (void)tracked;
     if (instance && instance.Get() != self) return false;
     instance = self;

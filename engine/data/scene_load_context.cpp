@@ -270,7 +270,8 @@ void SceneLoadContext::ResolveCall(const DeferredCall& deferred) {
   } else {
     // Without "#Type" the first component that has the method takes the call.
     for (auto& c : object->components()) {
-      const TypeInfo* info = TypeRegistry::Of(typeid(*c));
+      const Component& held = *c;  // typeid of a call would evaluate it: name the object first
+      const TypeInfo* info = TypeRegistry::Of(typeid(held));
       if (const MethodInfo* m = info ? info->FindMethod(call.methodName) : nullptr) {
         method = m;
         target = c.get();

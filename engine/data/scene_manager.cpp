@@ -1,5 +1,6 @@
 #include "engine/data/scene_manager.h"
 
+#include "engine/core/process_state.h"
 #include "engine/core/scene.h"
 #include "engine/data/content_path.h"
 #include "engine/data/scene_catalog.h"
@@ -18,6 +19,8 @@ State& TheState() {
   static State state;
   return state;
 }
+
+const bool resetsWithTheProcess = ProcessState::OnReset(&SceneManager::UnloadAll, ResetStage::Scenes);
 
 }  // namespace
 

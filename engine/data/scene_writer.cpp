@@ -53,7 +53,8 @@ OrderedJson SceneWriter::DumpObject(const GameObject& object) {
   for (auto& component : object.components()) {
     OrderedJson entry = {{"type", component->TypeName()}};
     if (!component->enabled()) entry["enabled"] = false;
-    if (const TypeInfo* info = TypeRegistry::Of(typeid(*component)))
+    const Component& held = *component;  // typeid of a call would evaluate it: name the object first
+    if (const TypeInfo* info = TypeRegistry::Of(typeid(held)))
       for (auto& f : info->fields())
         entry[f.name] = OrderedJson(f.ops->save(reinterpret_cast<const char*>(component.get()) + f.offset, ctx));
     components.push_back(std::move(entry));

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "engine/core/process_state.h"
 #include "engine/data/json_reader.h"
 #include "engine/platform/log.h"
 #include "engine/platform/storage.h"
@@ -151,6 +152,9 @@ bool Prefs::Save() {
   EnsureLoaded(s);
   return WriteFile(s);
 }
+
+// Read again from disk on the next use.
+static const bool resetsWithTheProcess = ProcessState::OnReset(&Prefs::Reload);
 
 void Prefs::Reload() {
   State& s = TheState();

@@ -20,14 +20,19 @@ namespace engine {
 
 class FrameLoop {
  public:
+  // Every hook may be left out; the empty initialisers say so to designated initialisers that
+  // name only the hooks a caller needs (`{.audio = ...}`).
   struct Hooks {
-    std::function<void()> input;
-    std::function<void()> render;
-    std::function<void(float unscaledDt)> audio;  // advances sounds (the silent mixer counts time)
-    std::function<void()> sceneLoad;
+    std::function<void()> input{};
+    std::function<void()> render{};
+    std::function<void(float unscaledDt)> audio{};  // advances sounds (the silent mixer counts time)
+    std::function<void()> sceneLoad{};
   };
 
-  explicit FrameLoop(Hooks hooks = {}) : hooks_(std::move(hooks)) {}
+  // Two constructors, not a default argument: a default argument of a nested type with member
+  // initialisers is refused before the enclosing class is complete.
+  FrameLoop() = default;
+  explicit FrameLoop(Hooks hooks) : hooks_(std::move(hooks)) {}
   void SetHooks(Hooks hooks) { hooks_ = std::move(hooks); }
 
   // Runs one frame that advances real time by `unscaledDt` seconds.

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/action_scope.h"
+#include "engine/core/process_state.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -94,6 +95,9 @@ RoutineScheduler& RoutineScheduler::Main() {
   static RoutineScheduler main;
   return main;
 }
+
+static const bool resetsWithTheProcess =
+    ProcessState::OnReset([] { RoutineScheduler::Main().Clear(); }, ResetStage::Schedules);
 
 RoutineScheduler::~RoutineScheduler() { Clear(); }
 

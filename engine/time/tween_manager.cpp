@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/action_scope.h"
+#include "engine/core/process_state.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -24,6 +25,10 @@ TweenManager& TweenManager::Main() {
   static TweenManager main;
   return main;
 }
+
+// Clear, not KillAll: a process that ends fires no onKill, and neither does a relaunch.
+static const bool resetsWithTheProcess =
+    ProcessState::OnReset([] { TweenManager::Main().Clear(); }, ResetStage::Schedules);
 
 // ---- Records -------------------------------------------------------------------------------------
 

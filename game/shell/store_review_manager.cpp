@@ -20,10 +20,13 @@ engine::Scene*& Persistent() {
   return scene;
 }
 
-const bool resetOnRelaunch = engine::ProcessState::OnReset([] {
-  delete Persistent();
-  Persistent() = nullptr;
-});
+// Deleting the scene runs its components' OnDestroy, so it goes with the other scenes.
+const bool resetOnRelaunch = engine::ProcessState::OnReset(
+    [] {
+      delete Persistent();
+      Persistent() = nullptr;
+    },
+    engine::ResetStage::Scenes);
 
 }  // namespace
 

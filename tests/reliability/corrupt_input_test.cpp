@@ -9,12 +9,13 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/process_state.h"
 #include "engine/core/scene.h"
 #include "engine/data/assets.h"
 #include "engine/data/resources.h"
 #include "engine/data/scene_manager.h"
 #include "engine/platform/storage.h"
-#include "tests/reliability/input_checks.h"
+#include "input_checks.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ class CorruptInputTest : public ::testing::Test {
     engine::Assets::SetContentRoot((root / "content").string());
   }
   void TearDown() override {
-    reliability::ForgetProcessState();
+    engine::ResetProcess();
     engine::Storage::SetDataDir("");
     engine::Assets::SetContentRoot(std::string(ESCAPE_SOURCE_DIR) + "/content");
     if (!root.empty()) fs::remove_all(root);
@@ -108,7 +109,7 @@ TEST_F(CorruptInputTest, EveryCorpusFileAsASceneOfTheCatalog) {
       EXPECT_FALSE(outcome.problems.empty()) << file.filename() << ": refused without a word";
       EXPECT_EQ(MessageNotNaming(outcome.problems, name), "") << file.filename();
     }
-    reliability::ForgetProcessState();
+    engine::ResetProcess();
   }
   RecordProperty("accepted", accepted);
 }
@@ -129,7 +130,7 @@ TEST_F(CorruptInputTest, EveryCorpusFileAsAPrefabPlacedByASceneAndAsAResource) {
       for (auto& p : outcome.problems) named |= p.find("Corrupt.json") != std::string::npos;
       EXPECT_TRUE(named) << file.filename() << ": " << outcome.problems.front();
     }
-    reliability::ForgetProcessState();
+    engine::ResetProcess();
 
     std::vector<std::string> problems;
     engine::Scene scene("Resources");
@@ -142,7 +143,7 @@ TEST_F(CorruptInputTest, EveryCorpusFileAsAPrefabPlacedByASceneAndAsAResource) {
       EXPECT_FALSE(problems.empty()) << file.filename();
       EXPECT_EQ(MessageNotNaming(problems, "Corrupt.json"), "") << file.filename();
     }
-    reliability::ForgetProcessState();
+    engine::ResetProcess();
   }
 }
 

@@ -10,12 +10,13 @@
 #include <filesystem>
 #include <functional>
 
+#include "engine/core/process_state.h"
 #include "engine/data/assets.h"
 #include "engine/data/scene_loader.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/storage.h"
 #include "engine/render/sprite.h"
-#include "tests/reliability/input_checks.h"
+#include "input_checks.h"
 
 namespace {
 
@@ -81,13 +82,11 @@ class HostileFileTest : public ::testing::Test {
       fs::create_directories(root / dir);
     engine::Storage::SetDataDir((root / "data").string());
     engine::Assets::SetContentRoot((root / "content").string());
-    reliability::ForgetProcessState();
-    engine::Prefs::Reload();
+    engine::ResetProcess();
     engine::Log::Clear();
   }
   void TearDown() override {
-    reliability::ForgetProcessState();
-    engine::Prefs::Reload();
+    engine::ResetProcess();
     engine::Sprite::ClearAssetCache();
     engine::Storage::SetDataDir("");
     engine::Assets::SetContentRoot(std::string(ESCAPE_SOURCE_DIR) + "/content");
@@ -99,7 +98,7 @@ class HostileFileTest : public ::testing::Test {
 
   // One start of the game scene's flag store and item box over whatever the data folder holds.
   bool StartAndSetAFlag() {
-    reliability::ForgetProcessState();
+    engine::ResetProcess();
     engine::Scene scene("Start");
     auto* save = scene.CreateObject("SaveManager")->AddComponent<SaveManager>();
     save->Load();
@@ -213,7 +212,7 @@ TEST_F(HostileFileTest, AnUnreadableValueIsKeptAsideOnceOverThreeStarts) {
                             ",\"{\\\"target\\\":[{\\\"name\\\":\\\"key\\\"}]}\"]}";
   WriteBytes(file, bytes);
   for (int start = 0; start < 3; ++start) {
-    reliability::ForgetProcessState();
+    engine::ResetProcess();
     engine::Scene scene("Start");
     auto* save = scene.CreateObject("SaveManager")->AddComponent<SaveManager>();
     save->Load();
@@ -231,7 +230,7 @@ TEST_F(HostileFileTest, SavedItemsBeyondTheCapKeepTheFileAside) {
     std::string list = "{\"target\":[";
     for (size_t i = 0; i < n; ++i) list += i ? ",{\"name\":16}" : "{\"name\":16}";
     WriteBytes(file, "{\"keys\":[\"ItemData\"],\"values\":[" + nlohmann::json(list + "]}").dump() + "]}");
-    reliability::ForgetProcessState();
+    engine::ResetProcess();
     engine::Scene scene("Start");
     auto* save = scene.CreateObject("SaveManager")->AddComponent<SaveManager>();
     save->Load();

@@ -27,7 +27,7 @@
 #include "game/shared/item.h"
 #include "game/state/save_data.h"
 #include "game/state/save_manager.h"
-#include "tests/reliability/input_checks.h"
+#include "input_checks.h"
 #include "tests/reliability/long_mode.h"
 
 namespace {
@@ -188,7 +188,7 @@ size_t StepsOnDisk(const fs::path& data, std::string& problem) {
     if (entry.path().filename().string().find("broken") != std::string::npos)
       problem = "a file was kept aside as broken: " + entry.path().filename().string();
   engine::Storage::SetDataDir(data.string());
-  reliability::ForgetProcessState();
+  engine::ResetProcess();
   engine::Log::Clear();
   const Flag flag = SaveData::GetClass(SaveManager::FLAG_DATA_KEY, Flag{});
   auto items = SaveData::GetList(SaveManager::ITEM_DATA_KEY, std::vector<std::shared_ptr<Item>>{});
@@ -204,7 +204,7 @@ size_t StepsOnDisk(const fs::path& data, std::string& problem) {
   if (owned != expected)
     problem += "after " + std::to_string(done) + " actions the box holds [" + owned + "], not [" + expected + "]; ";
   for (const auto& line : engine::Log::Lines()) problem += "load: " + line + "; ";
-  reliability::ForgetProcessState();
+  engine::ResetProcess();
   engine::Storage::SetDataDir("");
   return done;
 }

@@ -13,10 +13,11 @@
 
 #include <random>
 
+#include "engine/core/process_state.h"
 #include "engine/core/scene.h"
 #include "game/state/save_manager.h"
-#include "tests/game/state/state_fixture.h"
-#include "tests/reliability/input_checks.h"
+#include "state_fixture.h"
+#include "input_checks.h"
 #include "tests/reliability/long_mode.h"
 
 namespace {
@@ -38,7 +39,7 @@ std::vector<std::shared_ptr<Item>> Items(size_t count) {
 
 // The child: continues after the step on disk and reports each step once its write has returned.
 [[noreturn]] void PlayOn(int reportFd) {
-  reliability::ForgetProcessState();
+  engine::ResetProcess();
   engine::Scene scene;
   auto* save = scene.CreateObject("SaveManager")->AddComponent<SaveManager>();
   save->Load();
@@ -108,7 +109,9 @@ TEST_F(KillNineTest, EveryKillLeavesTheStoreOfTheLastStepOrTheOneInFlight) {
     const long onDisk = SaveData::GetInt("Step", 0);
     ASSERT_TRUE(onDisk == done || onDisk == done + 1)
         << "kill " << run << ": the child finished step " << done << ", the disk holds step " << onDisk;
-    if (onDisk > 0) ASSERT_EQ(StoreDiffersFromStep(onDisk), "") << "kill " << run;
+    if (onDisk > 0) {
+      ASSERT_EQ(StoreDiffersFromStep(onDisk), "") << "kill " << run;
+    }
     ASSERT_TRUE(FilesContaining(SaveData::BROKEN_SUFFIX).empty()) << "kill " << run << ": the file could not be loaded";
     inFlightKept += onDisk == done + 1;
     for (long s = reported + 1; s <= onDisk; ++s) wipes += FlagOfStep(s) == 1 && s > 1;

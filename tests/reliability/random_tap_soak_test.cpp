@@ -2,7 +2,7 @@
 // picks one of the targets hit-testing would accept at that moment and taps its centre, again and
 // again, for 50,000 frames (1,000,000 with --long). Nothing may crash, memory must stay flat, and the
 // input-blocking panel must never stay up longer than 20 s of game time (a player would be locked
-// out). The stage is the game's once it exists, the stand-in room until then (bench/stage_content.h).
+// out). The stage is the game's once it exists, the stand-in room until then (tests/support/stage_content.h).
 #include <gtest/gtest.h>
 #include <malloc.h>
 #include <stdlib.h>
@@ -12,7 +12,7 @@
 #include <random>
 
 #include "app/runtime.h"
-#include "bench/stage_content.h"
+#include "stage_content.h"
 #include "engine/core/scene.h"
 #include "engine/data/scene_manager.h"
 #include "engine/time/time.h"

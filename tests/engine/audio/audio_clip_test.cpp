@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "engine/data/assets.h"
-#include "engine/platform/test_temp_dir.h"
+#include "test_temp_dir.h"
 
 namespace engine {
 namespace {

@@ -126,7 +126,7 @@ TEST(Hierarchy, SiblingOrderAndReparenting) {
 }
 
 TEST(SingleInstance, FirstLiveClaimsAndADestroyedHolderIsReplaced) {
-  SingleInstanceRegistry::ResetAll();
+  ResetProcess();
   Scene scene;
   auto* first = scene.CreateObject("First")->AddComponent<Holder>();
   auto* second = scene.CreateObject("Second")->AddComponent<Holder>();
@@ -137,7 +137,7 @@ TEST(SingleInstance, FirstLiveClaimsAndADestroyedHolderIsReplaced) {
   auto* third = scene.CreateObject("Third")->AddComponent<Holder>();
   EXPECT_EQ(Holder::instance.Get(), third);
   (void)second;
-  SingleInstanceRegistry::ResetAll();
+  ResetProcess();
   EXPECT_FALSE(Holder::instance);
 }
 

@@ -12,7 +12,7 @@
 #include <random>
 
 #include "engine/platform/storage.h"
-#include "engine/platform/test_temp_dir.h"
+#include "test_temp_dir.h"
 
 namespace engine {
 namespace {

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "engine/platform/log.h"
-#include "engine/platform/test_temp_dir.h"
+#include "test_temp_dir.h"
 
 namespace engine {
 namespace {

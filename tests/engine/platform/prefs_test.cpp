@@ -6,7 +6,7 @@
 
 #include "engine/platform/log.h"
 #include "engine/platform/storage.h"
-#include "engine/platform/test_temp_dir.h"
+#include "test_temp_dir.h"
 
 namespace engine {
 namespace {

@@ -51,7 +51,9 @@ TEST(Sprite, SvgSizeReadsTheRootElementOnly) {
   for (const Case& c : cases) {
     Vec2 size;
     EXPECT_EQ(ParseSvgSize(c.source, size), c.ok) << c.source;
-    if (c.ok) EXPECT_EQ(size, c.size) << c.source;
+    if (c.ok) {
+      EXPECT_EQ(size, c.size) << c.source;
+    }
   }
 }
 

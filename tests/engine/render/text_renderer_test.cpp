@@ -45,12 +45,16 @@ TEST(TextRenderer, AlignsTheBlockInItsRectangle) {
     ASSERT_EQ(list.size(), 1u);
     Rect r = Bounds(list);
     SCOPED_TRACE(static_cast<int>(c.alignment));
-    if (c.column == 0) EXPECT_FLOAT_EQ(r.xMin, box.xMin);
-    if (c.column == 1) EXPECT_NEAR(r.Center().x, box.Center().x, 0.01);
-    if (c.column == 2) EXPECT_FLOAT_EQ(r.xMax, box.xMax);
-    if (c.row == 0) EXPECT_FLOAT_EQ(r.yMax, box.yMax);
-    if (c.row == 1) EXPECT_NEAR(r.Center().y, box.Center().y, 0.01);
-    if (c.row == 2) EXPECT_FLOAT_EQ(r.yMin, box.yMin);
+    switch (c.column) {
+      case 0: EXPECT_FLOAT_EQ(r.xMin, box.xMin); break;
+      case 1: EXPECT_NEAR(r.Center().x, box.Center().x, 0.01); break;
+      default: EXPECT_FLOAT_EQ(r.xMax, box.xMax); break;
+    }
+    switch (c.row) {
+      case 0: EXPECT_FLOAT_EQ(r.yMax, box.yMax); break;
+      case 1: EXPECT_NEAR(r.Center().y, box.Center().y, 0.01); break;
+      default: EXPECT_FLOAT_EQ(r.yMin, box.yMin); break;
+    }
   }
 }
 

@@ -11,8 +11,6 @@
 namespace engine::testing {
 namespace {
 
-constexpr float DT = FixedClock::DEFAULT_STEP;
-
 // Counts destructions: a local of a routine frame that must be freed when the routine is stopped.
 struct Guard {
   int* count;

@@ -10,8 +10,6 @@
 namespace engine::testing {
 namespace {
 
-constexpr float DT = FixedClock::DEFAULT_STEP;
-
 // Writes "name@seconds" for every event, seconds of game time since the test began.
 struct Recorder {
   std::vector<std::string> log;

@@ -7,7 +7,7 @@
 #include "game/animations/item_use_animations.h"
 #include "game/rooms/door.h"
 #include "game/rooms/supplements_manager.h"
-#include "tests/game/items/game_scene.h"
+#include "game_scene.h"
 
 namespace gametest {
 namespace {

@@ -1,6 +1,6 @@
 // The catalogue, the item box and its slots: spawning by name, adding and removing with the save
 // file, selection and the close-up, restoring at start.
-#include "tests/game/items/game_scene.h"
+#include "game_scene.h"
 
 namespace gametest {
 namespace {

@@ -1,6 +1,6 @@
 // The close-up dialog: opening with the item's picture, its touch group and the close control,
 // turning one way to an alternative view, closing, and switching to a received item.
-#include "tests/game/items/game_scene.h"
+#include "game_scene.h"
 
 namespace gametest {
 namespace {

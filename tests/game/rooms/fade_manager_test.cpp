@@ -9,7 +9,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "game/rooms/fade_manager.h"
-#include "game/state/state_fixture.h"
+#include "state_fixture.h"
 
 namespace {
 

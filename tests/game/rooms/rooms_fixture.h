@@ -19,7 +19,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/scene.h"
-#include "engine/core/single_instance.h"
 #include "engine/data/assets.h"
 #include "engine/data/scene_loader.h"
 #include "engine/platform/input.h"
@@ -45,15 +44,9 @@ class RoomsTest : public ::testing::Test {
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir_ = pattern;
     engine::Storage::SetDataDir(dir_);
-    engine::Prefs::Reload();
+    engine::ResetProcess();  // a fade left running by an earlier test must not cover this one
     engine::Log::Clear();
     engine::Time::Reset();
-    engine::Input::Reset();
-    engine::SingleInstanceRegistry::ResetAll();
-    engine::TweenManager::Main().Clear();
-    engine::RoutineScheduler::Main().Clear();
-    SaveData::Reset();
-    engine::ProcessState::ResetAll();  // a fade left running by an earlier test must not cover this one
     engine::Assets::SetContentRoot(std::string(ESCAPE_TEST_FIXTURES) + "/rooms/content");
     loop_.SetHooks({.input =
                         [this] {
@@ -67,10 +60,7 @@ class RoomsTest : public ::testing::Test {
     events_.reset();
     if (scene_) engine::Scene::SetActive(nullptr);
     scene_.reset();
-    engine::TweenManager::Main().Clear();
-    engine::RoutineScheduler::Main().Clear();
-    engine::SingleInstanceRegistry::ResetAll();
-    SaveData::Reset();
+    engine::ResetProcess();
     engine::Storage::SetDataDir("");
     engine::Assets::SetContentRoot("content");
     std::filesystem::remove_all(dir_);

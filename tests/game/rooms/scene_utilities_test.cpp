@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scene.h"
-#include "engine/core/single_instance.h"
+#include "engine/core/process_state.h"
 #include "game/rooms/obstruct.h"
 #include "game/shared/extension_get_full_path.h"
 #include "game/shared/get_all_children.h"
@@ -30,7 +30,7 @@ TEST(ExtensionGetFullPath, NamesFromTheRootJoinedBySlashes) {
 }
 
 TEST(Obstruct, ThePanelIsASwitchAndTheFirstOneIsTheInstance) {
-  engine::SingleInstanceRegistry::ResetAll();
+  engine::ResetProcess();
   engine::Scene scene;
   engine::GameObject* panel = scene.CreateObject("ObstructPanel");
   panel->SetActive(false);
@@ -45,7 +45,7 @@ TEST(Obstruct, ThePanelIsASwitchAndTheFirstOneIsTheInstance) {
   EXPECT_TRUE(panel->activeSelf());
   obstruct->OnPanel(false);
   EXPECT_FALSE(panel->activeSelf()) << "not a counter: the last call wins";
-  engine::SingleInstanceRegistry::ResetAll();
+  engine::ResetProcess();
 }
 
 }  // namespace

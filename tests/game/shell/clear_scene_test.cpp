@@ -7,7 +7,7 @@
 #include "engine/services/review_service.h"
 #include "game/shell/clear_scene_manager.h"
 #include "game/shell/store_review_manager.h"
-#include "tests/game/shell/shell_scene_fixture.h"
+#include "shell_scene_fixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "game/shell/shell_label.h"
-#include "tests/game/shell/shell_scene_fixture.h"
+#include "shell_scene_fixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/ui/sorting_layers.h"
 #include "game/shell/side_menu.h"
 #include "game/shell/side_menu_touch.h"
-#include "game/state/state_fixture.h"
+#include "state_fixture.h"
 
 namespace {
 

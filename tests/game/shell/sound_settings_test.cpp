@@ -14,7 +14,7 @@
 #include "game/shell/side_menu_manager.h"
 #include "game/shell/sound_manager.h"
 #include "game/shell/toggle.h"
-#include "game/state/state_fixture.h"
+#include "state_fixture.h"
 
 namespace {
 

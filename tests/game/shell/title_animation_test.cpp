@@ -4,7 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/shell/title_animation.h"
-#include "tests/game/shell/shell_scene_fixture.h"
+#include "shell_scene_fixture.h"
 
 namespace {
 

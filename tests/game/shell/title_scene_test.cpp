@@ -4,7 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/ui/button.h"
 #include "game/shell/title_scene_manager.h"
-#include "tests/game/shell/shell_scene_fixture.h"
+#include "shell_scene_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "game/stages/beach_house/use_watermelon.h"
-#include "tests/game/shell/shell_scene_fixture.h"
+#include "shell_scene_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // saved items, whatever the order of the two in the scene.
 #include <gtest/gtest.h>
 
-#include "game/items/game_scene.h"
+#include "game_scene.h"
 
 namespace {
 

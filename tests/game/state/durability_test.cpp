@@ -8,6 +8,7 @@
 
 #include <random>
 
+#include "engine/core/process_state.h"
 #include "engine/core/scene.h"
 #include "game/state/save_manager.h"
 #include "state_fixture.h"
@@ -20,7 +21,7 @@ using DurabilityTest = StateTest;
 // flag 59 the store is wiped and the run starts over, so wiping is exercised too.
 [[noreturn]] void RunChild(int reportFd) {
   SaveData::Reset();
-  engine::SingleInstanceRegistry::ResetAll();
+  engine::ResetProcess();
   engine::Scene scene;
   auto* save = scene.CreateObject("SaveManager")->AddComponent<SaveManager>();
   save->Load();

@@ -130,7 +130,7 @@ TEST_F(GameManagerTest, FirstFrameResolvesTheLanguageFromTheDeviceAndFadesIn) {
                         Case{"ja_JP.UTF-8", Language::Name::JP}}) {
     std::string error;
     ASSERT_TRUE(engine::Device::SetLanguageOverride(c.tag, error)) << error;
-    engine::SingleInstanceRegistry::ResetAll();
+    engine::ResetProcess();
     engine::Scene fresh;
     engine::Scene::SetActive(&fresh);
     auto saveObject = std::make_unique<engine::GameObject>("SaveManager");
@@ -213,7 +213,7 @@ TEST_F(GameManagerTest, ARelaunchForgetsTheStoreTheFadeAndTheQueue) {
   game->Restart();
   MainThreadEventExecutor::Execute([] { ADD_FAILURE() << "an action of the old process ran"; });
 
-  engine::ProcessState::ResetAll();
+  engine::ResetProcess();
   EXPECT_FALSE(SaveData::IsCreated());
   EXPECT_FALSE(SaveData::ContainsKey("unsaved"));
   EXPECT_FALSE(FadeManager::isFadeOut);

@@ -3,7 +3,7 @@
 // never leave a flag without what it gave or took.
 #include "game/animations/item_use_animations.h"
 #include "game/touch/pickup_obj.h"
-#include "tests/game/items/game_scene.h"
+#include "game_scene.h"
 
 namespace gametest {
 namespace {

@@ -6,7 +6,7 @@
 #include "game/rooms/door.h"
 #include "game/rooms/supplements_manager.h"
 #include "game/touch/pickup_obj.h"
-#include "tests/game/items/game_scene.h"
+#include "game_scene.h"
 
 namespace gametest {
 namespace {

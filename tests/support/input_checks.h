@@ -13,7 +13,6 @@
 #include "app/play_script.h"
 #include "engine/core/process_state.h"
 #include "engine/core/scene.h"
-#include "engine/core/single_instance.h"
 #include "engine/data/scene_loader.h"
 #include "engine/data/scene_manager.h"
 #include "engine/platform/log.h"
@@ -38,16 +37,6 @@ inline std::string ReadBytes(const fs::path& path) {
 inline void WriteBytes(const fs::path& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-// Everything a loaded scene may have left in the process goes, as at a relaunch.
-inline void ForgetProcessState() {
-  engine::SceneManager::UnloadAll();
-  engine::RoutineScheduler::Main().Clear();
-  engine::TweenManager::Main().KillAll();
-  engine::SingleInstanceRegistry::ResetAll();
-  engine::ProcessState::ResetAll();
-  SaveData::Reset();
 }
 
 // Whether a message leads with a file: the one loaded, or a file it uses (a prefab it places).
@@ -82,7 +71,7 @@ inline std::string RunAccepted(engine::SceneLoadResult& result) {
     renderer.Build(scene, list);
     scene.FlushDestroyed();
   }
-  ForgetProcessState();
+  engine::ResetProcess();
   return {};
 }
 
@@ -113,7 +102,7 @@ inline std::string CheckPlayScript(const std::string& source, const std::string&
 inline std::string CheckSaveFile(std::string_view bytes) {
   const fs::path dir = engine::Storage::DataDir();
   const fs::path file = dir / SaveData::DefaultFileName();
-  ForgetProcessState();
+  engine::ResetProcess();
   engine::Log::Clear();
   WriteBytes(file, bytes);
 
@@ -137,7 +126,7 @@ inline std::string CheckSaveFile(std::string_view bytes) {
 
     if (wrong.empty()) {
       save->SetEnableFlag(1);
-      ForgetProcessState();
+      engine::ResetProcess();
       engine::Scene next("Checked");
       auto* again = next.CreateObject("SaveManager")->AddComponent<SaveManager>();
       again->Load();
@@ -145,7 +134,7 @@ inline std::string CheckSaveFile(std::string_view bytes) {
       else if (!again->GetEnableFlag(1)) wrong = "the flag set before the restart is gone";
     }
   }
-  ForgetProcessState();
+  engine::ResetProcess();
   for (auto& entry : fs::directory_iterator(dir)) fs::remove_all(entry.path());
   return wrong;
 }

@@ -1,5 +1,4 @@
-// Replaces the global allocation functions of this test program with counting ones, so tests can
-// prove that a steady frame allocates nothing.
+// The counting allocation functions that allocation_counter.h describes.
 #include "allocation_counter.h"
 
 #include <atomic>

@@ -27,7 +27,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/process_state.h"
 #include "engine/core/scene.h"
-#include "engine/core/single_instance.h"
 #include "engine/platform/log.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/storage.h"
@@ -364,13 +363,9 @@ class GameTest : public ::testing::Test {
     built_.reset();
   }
   void ResetProcess() {
-    engine::TweenManager::Main().Clear();
-    engine::RoutineScheduler::Main().Clear();
+    engine::ResetProcess();
     engine::Time::Reset();
     engine::Log::Clear();
-    engine::Prefs::Reload();
-    engine::SingleInstanceRegistry::ResetAll();
-    engine::ProcessState::ResetAll();
     voices_.clear();
   }
 

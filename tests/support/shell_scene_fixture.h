@@ -12,7 +12,6 @@
 #include "engine/audio/audio.h"
 #include "engine/core/process_state.h"
 #include "engine/core/scene.h"
-#include "engine/core/single_instance.h"
 #include "engine/data/assets.h"
 #include "engine/data/scene_loader.h"
 #include "engine/platform/device.h"
@@ -36,15 +35,9 @@ class ShellSceneTest : public ::testing::Test {
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir = pattern;
     engine::Storage::SetDataDir(dir);
-    engine::Prefs::Reload();
+    engine::ResetProcess();
     engine::Log::Clear();
     engine::Time::Reset();
-    engine::SingleInstanceRegistry::ResetAll();
-    engine::ProcessState::ResetAll();
-    engine::TweenManager::Main().Clear();
-    engine::RoutineScheduler::Main().Clear();
-    SaveData::Reset();
-    FadeManager::ResetState();
     engine::Assets::SetContentRoot(std::string(ESCAPE_SOURCE_DIR) + "/content");
     engine::Device::SetOpener([](const std::string& url) {
       engine::Log::Info("open " + url);
@@ -55,14 +48,9 @@ class ShellSceneTest : public ::testing::Test {
 
   void TearDown() override {
     Unload();
-    engine::TweenManager::Main().Clear();
-    engine::RoutineScheduler::Main().Clear();
-    engine::SingleInstanceRegistry::ResetAll();
-    engine::ProcessState::ResetAll();
+    engine::ResetProcess();
     engine::Device::SetOpener({});
     engine::Device::SetCaptureFunction({});
-    SaveData::Reset();
-    FadeManager::ResetState();
     engine::Storage::SetDataDir("");
     engine::Prefs::Reload();
     engine::Assets::SetContentRoot("content");

@@ -10,7 +10,7 @@
 #include <iterator>
 #include <string>
 
-#include "engine/core/single_instance.h"
+#include "engine/core/process_state.h"
 #include "engine/platform/log.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/storage.h"
@@ -26,19 +26,12 @@ class StateTest : public ::testing::Test {
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir = pattern;
     engine::Storage::SetDataDir(dir);
-    engine::Prefs::Reload();
+    engine::ResetProcess();
     engine::Log::Clear();
     engine::Time::Reset();
-    engine::TweenManager::Main().Clear();
-    engine::RoutineScheduler::Main().Clear();
-    engine::SingleInstanceRegistry::ResetAll();
-    SaveData::Reset();
   }
   void TearDown() override {
-    engine::TweenManager::Main().Clear();
-    engine::RoutineScheduler::Main().Clear();
-    SaveData::Reset();
-    engine::SingleInstanceRegistry::ResetAll();
+    engine::ResetProcess();
     engine::Storage::SetDataDir("");
     engine::Prefs::Reload();
     std::filesystem::remove_all(dir);
