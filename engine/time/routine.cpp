@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/action_scope.h"
 #include "engine/core/process_state.h"
 #include "engine/platform/log.h"
 #include "engine/time/time.h"
@@ -214,7 +215,10 @@ void RoutineScheduler::Resume(Task& task) {
   task.kind = WaitKind::None;
   task.condition = nullptr;
   task.running = true;
-  task.resumePoint.resume();
+  {
+    ActionScope action;
+    task.resumePoint.resume();
+  }
   task.running = false;
   auto root = task.root.handle_;
   if (root.done()) {

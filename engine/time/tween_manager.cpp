@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/action_scope.h"
 #include "engine/core/process_state.h"
 #include "engine/platform/log.h"
 #include "engine/time/time.h"
@@ -166,6 +167,7 @@ bool TweenManager::Fire(Core* t, Slot slot) {
   if (t->*slot) {
     // Moved out for the call: the callback may replace itself or drop the tween's record.
     auto f = std::move(t->*slot);
+    ActionScope action;
     f();
     if (t->alive && !(t->*slot)) t->*slot = std::move(f);
   }

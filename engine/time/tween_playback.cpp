@@ -2,6 +2,7 @@
 // drives every tween it passes to its end and fires every callback it passes, in timeline order.
 #include <algorithm>
 
+#include "engine/core/action_scope.h"
 #include "engine/time/tween_manager.h"
 
 namespace engine {
@@ -105,6 +106,7 @@ bool TweenManager::MoveInner(Core* seq, double a, double b, bool fire) {
         double p = item.start;
         bool after = inclusive ? p >= a - EPSILON : p > a + EPSILON;
         if (fire && after && p <= b + EPSILON && item.callback) {
+          ActionScope action;
           item.callback();
           if (!seq->alive) return false;
         }
@@ -124,6 +126,7 @@ bool TweenManager::MoveInner(Core* seq, double a, double b, bool fire) {
       if (!item.tween) {
         double p = item.start;
         if (fire && p >= b - EPSILON && p < a - EPSILON && item.callback) {
+          ActionScope action;
           item.callback();
           if (!seq->alive) return false;
         }

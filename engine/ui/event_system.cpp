@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/action_scope.h"
 #include "engine/core/scene.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/graphic.h"
@@ -81,6 +82,8 @@ GameObject* EventSystem::FindHandler(GameObject* start, PointerEventType type) {
 
 bool EventSystem::Execute(GameObject* object, PointerEventType type) {
   if (!object) return false;
+  // Every handler the pointer reaches runs here, so this is where one action begins and ends.
+  ActionScope action;
   return Dispatch(*object, type, [this](auto&& call) { call(data_); });
 }
 

@@ -10,6 +10,7 @@
 #include "game/shared/sound_players.h"
 #include "game/state/game_manager.h"
 #include "game/state/save_manager.h"
+#include "game/state/save_transaction.h"
 
 using engine::GameObject;
 using engine::Ref;
@@ -47,6 +48,7 @@ void ItemBox::GiveDebugItems(const engine::Component& requester, const std::vect
     engine::ReportProblem(requester, "the debug items need an ItemBox and an ItemGenerator in the scene");
     return;
   }
+  SaveTransaction grant;
   for (Item::Name name : names) {
     std::shared_ptr<Item> item = generator->Spawn(name);
     if (!item) engine::ReportProblem(requester, "debug item " + Item::NameOf(name) + " is not in the catalogue");

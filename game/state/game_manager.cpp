@@ -6,6 +6,7 @@
 #include "game/ads/main_thread_event_executor.h"
 #include "game/state/save_data.h"
 #include "game/state/save_manager.h"
+#include "game/state/save_transaction.h"
 
 ESCAPE_REGISTER_COMPONENT(GameManager);
 
@@ -54,6 +55,7 @@ void GameManager::SetEnableFlags(int maxEnableFlagID) {
                        std::to_string(last));
     maxEnableFlagID = last;
   }
+  SaveTransaction start;  // one write for the whole table, not one per flag
   auto& table = save->flag.enableFlag;
   if (table.size() < static_cast<size_t>(Flag::FLAG_COUNT)) table.resize(Flag::FLAG_COUNT, false);
   for (int i = 1; i <= maxEnableFlagID; ++i) {

@@ -11,6 +11,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/storage.h"
+#include "game/state/save_transaction.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ SaveData::SaveDataBase& SaveData::Savedatabase() {
 
 void SaveData::Reset() {
   savedatabase.reset();
+  SaveTransaction::Forget();
   failureNoted = false;
 }
 
@@ -81,7 +83,13 @@ bool SaveData::ContainsKey(const std::string& key) { return Savedatabase().Conta
 void SaveData::Remove(const std::string& key) { Savedatabase().Remove(key); }
 std::vector<std::string> SaveData::Keys() { return Savedatabase().Keys(); }
 void SaveData::Clear() { Savedatabase().Clear(); }
-bool SaveData::Save() { return Savedatabase().Save(); }
+bool SaveData::Save() {
+  if (SaveTransaction::Open()) {
+    SaveTransaction::MarkDirty();
+    return true;
+  }
+  return Savedatabase().Save();
+}
 
 bool SaveData::GetBool(const std::string& key, bool defalutValue) {
   return engine::Prefs::GetInt(key, defalutValue ? 1 : 0) == 1;

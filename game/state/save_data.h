@@ -63,7 +63,8 @@ class SaveData {
   // Empties the map; the file keeps its contents until the next Save.
   static void Clear();
   // Writes the whole map. False (with a log line naming the file) when it could not be written;
-  // the map keeps its contents either way.
+  // the map keeps its contents either way. Inside a SaveTransaction the write waits for the end of
+  // the outermost scope, which reports its outcome; here that is true.
   static bool Save();
 
   // Called the first time in a run (since the last Reset) that Save fails, so the player can be

@@ -8,6 +8,7 @@
 #include "game/items/item_generator.h"
 #include "game/shared/sound_players.h"
 #include "game/state/save_manager.h"
+#include "game/state/save_transaction.h"
 
 ESCAPE_REGISTER_COMPONENT(PickupObj);
 
@@ -33,6 +34,8 @@ void PickupObj::Start() {
 }
 
 void PickupObj::OnClickObj() {
+  // The flag and the item are one write: a flag saved alone would refuse the item forever.
+  SaveTransaction action;
   SaveManager* save = SaveManager::instance.Get();
   // Nothing hides a pickup's hit area once it is taken: without this a second tap would hand out
   // the item again.

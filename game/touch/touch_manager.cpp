@@ -20,6 +20,7 @@
 #include "game/shared/sound_players.h"
 #include "game/state/game_manager.h"
 #include "game/state/save_manager.h"
+#include "game/state/save_transaction.h"
 #include "game/touch/debug_text.h"
 
 using engine::Color;
@@ -119,6 +120,8 @@ void TouchManager::LogTap() const {
 }
 
 void TouchManager::OnClickObj() {
+  // A flag and the items it goes with are one write; so are those of the completion handlers below.
+  SaveTransaction action;
   LogTap();
   ItemBox* box = ItemBox::instance.Get();
   const bool selected = useItem && box && box->TryUseItem(useItem);
@@ -227,6 +230,7 @@ void TouchManager::PlayParentLoop() {
 }
 
 void TouchManager::OnItemUseComplete() {
+  SaveTransaction action;
   if (!FlagSet(enableFlagID)) {
     SetFlag(enableFlagID);
     if (!remainItemAfterUse)
@@ -257,6 +261,7 @@ void TouchManager::OnItemUseComplete() {
 }
 
 void TouchManager::OnPlainComplete() {
+  SaveTransaction action;
   if (enableFlagID != 0) {
     SetFlag(enableFlagID);
     SoundPlayers::Play(correctSound);

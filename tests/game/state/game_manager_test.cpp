@@ -58,7 +58,7 @@ TEST_F(GameManagerTest, CreationLoadsTheSavedFlagsAndStartsTheMainThreadQueue) {
   EXPECT_FALSE(SaveFileExists()) << "loading writes nothing";
 }
 
-TEST_F(GameManagerTest, DebugStartWipesSetsFlagsOneByOneThenLoadsThem) {
+TEST_F(GameManagerTest, DebugStartWipesSetsFlagsInOneWriteThenLoadsThem) {
   SaveData::SetString("Rotate_1", "123");
   LoadScene([](GameManager& g) {
     g.debug = true;
@@ -67,7 +67,7 @@ TEST_F(GameManagerTest, DebugStartWipesSetsFlagsOneByOneThenLoadsThem) {
   for (int id : {1, 2, 3}) EXPECT_TRUE(save->GetEnableFlag(id)) << id;
   EXPECT_FALSE(save->GetEnableFlag(4));
   EXPECT_EQ(save->GetMinEnableFlag(), 4);
-  EXPECT_EQ(SaveData::Savedatabase().WriteCount(), 3u) << "the file is written once per flag";
+  EXPECT_EQ(SaveData::Savedatabase().WriteCount(), 1u) << "the debug start is one write, not one per flag";
   EXPECT_FALSE(SaveData::ContainsKey("Rotate_1"));
   EXPECT_EQ(engine::Log::Lines(), (std::vector<std::string>{"データクリア", "データセット", "データロード"}));
 }
