@@ -48,9 +48,10 @@ bool IsPlainFileName(const std::string& name) {
 }
 
 bool ScriptKey(const std::string& name, engine::Key& key) {
-  static const std::pair<const char*, engine::Key> names[] = {
-      {"escape", engine::Key::Escape}, {"backspace", engine::Key::Backspace},
-      {"left", engine::Key::Left}, {"right", engine::Key::Right}};
+  static const std::pair<const char*, engine::Key> names[] = {{"escape", engine::Key::Escape},
+                                                              {"backspace", engine::Key::Backspace},
+                                                              {"left", engine::Key::Left},
+                                                              {"right", engine::Key::Right}};
   for (const auto& [word, value] : names)
     if (name == word) {
       key = value;
@@ -107,8 +108,7 @@ std::optional<std::vector<ScriptCommand>> ParsePlayScript(const std::string& sou
       engine::Key key;
       if (!ScriptKey(w[1], key)) return fail("key takes escape, backspace, left or right");
       cmd.kind = Kind::Key;
-    }
-    else if (verb == "wait" && n == 1) {
+    } else if (verb == "wait" && n == 1) {
       if (!number(w[1], 0, MAX_WAIT_SECONDS, false, a))
         return fail("wait takes seconds from 0 to " + std::to_string(int(MAX_WAIT_SECONDS)));
       cmd.kind = Kind::Wait;

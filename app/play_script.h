@@ -11,9 +11,21 @@ namespace app {
 
 struct ScriptCommand {
   enum class Kind {
-    Tap, TapXY, Drag, Key, Wait, Idle,
-    ExpectFlag, ExpectScene, ExpectView, ExpectItem, ExpectLog, ExpectShown, ExpectHidden,
-    Shot, Relaunch
+    Tap,
+    TapXY,
+    Drag,
+    Key,
+    Wait,
+    Idle,
+    ExpectFlag,
+    ExpectScene,
+    ExpectView,
+    ExpectItem,
+    ExpectLog,
+    ExpectShown,
+    ExpectHidden,
+    Shot,
+    Relaunch
   };
   Kind kind;
   std::vector<std::string> args;  // paths, names, numbers as written; the log text unquoted

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "engine/audio/audio.h"
-#include "engine/core/scene.h"
 #include "engine/core/process_state.h"
+#include "engine/core/scene.h"
 #include "engine/data/assets.h"
 #include "engine/data/scene_manager.h"
 #include "engine/platform/device.h"

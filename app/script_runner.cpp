@@ -89,8 +89,7 @@ bool ScriptRunner::Execute(const ScriptCommand& c, std::string& why) {
       Vec2 p;
       return ResolvePoint(a[0], p, why) && Tap(p);
     }
-    case Kind::TapXY:
-      return Tap({float(c.numbers[0]), float(c.numbers[1])});
+    case Kind::TapXY: return Tap({float(c.numbers[0]), float(c.numbers[1])});
     case Kind::Drag: {
       std::vector<Vec2> points;
       for (const std::string& path : a) {
@@ -117,11 +116,8 @@ bool ScriptRunner::Execute(const ScriptCommand& c, std::string& why) {
       Frames(2);
       return true;
     }
-    case Kind::Wait:
-      Frames(std::llround(c.numbers[0] / step_));
-      return true;
-    case Kind::Idle:
-      return Idle(why);
+    case Kind::Wait: Frames(std::llround(c.numbers[0] / step_)); return true;
+    case Kind::Idle: return Idle(why);
     case Kind::ExpectFlag: {
       int id = int(c.numbers[0]);
       auto value = GameProbes::Flag(id);
@@ -168,7 +164,7 @@ bool ScriptRunner::Execute(const ScriptCommand& c, std::string& why) {
     }
     case Kind::Shot: {
       if (shotsDir_.empty()) return true;  // screenshots were not asked for
-      if (!IsPlainFileName(a[0])) {  // never outside the shots folder, however the command was made
+      if (!IsPlainFileName(a[0])) {        // never outside the shots folder, however the command was made
         why = "a shot name is a plain file name";
         return false;
       }

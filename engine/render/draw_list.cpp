@@ -18,12 +18,10 @@ void DrawList::AddRect(const Affine2D& toCanvas, const Rect& local, Color color,
 }
 
 Quad DrawList::Corners(const Affine2D& m, const Rect& r) {
-  return {m.Apply({r.xMin, r.yMin}), m.Apply({r.xMin, r.yMax}), m.Apply({r.xMax, r.yMax}),
-          m.Apply({r.xMax, r.yMin})};
+  return {m.Apply({r.xMin, r.yMin}), m.Apply({r.xMin, r.yMax}), m.Apply({r.xMax, r.yMax}), m.Apply({r.xMax, r.yMin})};
 }
 
-void DrawList::Add(const std::shared_ptr<const Sprite>& sprite, const Quad& corners, Color color,
-                   const Rect& uv) {
+void DrawList::Add(const std::shared_ptr<const Sprite>& sprite, const Quad& corners, Color color, const Rect& uv) {
   // Invisible quads never reach a back end: fully faded objects and empty masks cost nothing.
   if (color.a <= 0) return;
   int clip = clipStack_.empty() ? NO_CLIP : clipStack_.back();
@@ -52,6 +50,5 @@ void DrawList::PopClip() {
   }
   clipStack_.pop_back();
 }
-
 
 }  // namespace engine

@@ -83,9 +83,7 @@ WaitAwaiter WaitRealtime(float seconds) { return {WaitKind::Realtime, seconds}; 
 WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0}; }
 WaitAwaiter EndOfFrame() { return {WaitKind::EndOfFrame, 0}; }
 WaitAwaiter FixedStep() { return {WaitKind::FixedStep, 0}; }
-WaitAwaiter WaitUntil(std::function<bool()> condition) {
-  return {WaitKind::Until, 0, std::move(condition)};
-}
+WaitAwaiter WaitUntil(std::function<bool()> condition) { return {WaitKind::Until, 0, std::move(condition)}; }
 WaitAwaiter WaitUntilEndOfFrame(std::function<bool()> condition) {
   return {WaitKind::EndOfFrame, 0, std::move(condition)};
 }
@@ -173,8 +171,7 @@ bool RoutineScheduler::Due(const Task& task, WaitKind pass) const {
     case WaitKind::Until:
       if (pass != WaitKind::NextFrame || Time::frameCount <= task.frame) return false;
       if (task.kind == WaitKind::Seconds) return Time::time + WAIT_EPSILON >= task.until;
-      if (task.kind == WaitKind::Realtime)
-        return Time::realtimeSinceStartup + WAIT_EPSILON >= task.until;
+      if (task.kind == WaitKind::Realtime) return Time::realtimeSinceStartup + WAIT_EPSILON >= task.until;
       return true;
     case WaitKind::None: return false;
   }

@@ -355,10 +355,8 @@ void TweenBase::DoSetDelay(float seconds) {
   Core* t = Shapeable(id_);
   if (!t) return;
   // A sequence's delay is an interval at the start of its timeline, repeated with every loop.
-  if (t->kind == Kind::Sequence)
-    M().AddInterval(t, seconds, true);
-  else
-    t->delay = std::max(0.0f, seconds);
+  if (t->kind == Kind::Sequence) M().AddInterval(t, seconds, true);
+  else t->delay = std::max(0.0f, seconds);
 }
 void TweenBase::DoSetRelative(bool relative) {
   if (Core* t = Shapeable(id_)) t->relative = relative;

@@ -56,9 +56,7 @@ bool TweenManager::Move(Core* t, double to, bool fire) {
       --t->leg;
       t->completedLoops = t->leg;
       t->legPos = d;
-      if (t->kind == Kind::Sequence && t->loopType != LoopType::Yoyo &&
-          !MoveInner(t, 0, d, false))
-        return false;
+      if (t->kind == Kind::Sequence && t->loopType != LoopType::Yoyo && !MoveInner(t, 0, d, false)) return false;
     }
   }
 

@@ -16,9 +16,7 @@ void CloudAnimation::Cloud() {
   SoundPlayers::Play(cloudSound);
   engine::Sequence sequence = engine::Sequence::Create();
   if (engine::CanvasGroup* group = cloudImage.Get()) {
-    sequence.Append(alpha_tween::To(*group, 1, 0.7f))
-        .AppendInterval(0.5f)
-        .Append(alpha_tween::To(*group, 0, 0.5f));
+    sequence.Append(alpha_tween::To(*group, 1, 0.7f)).AppendInterval(0.5f).Append(alpha_tween::To(*group, 0, 0.5f));
   } else {
     // Without its picture the puff is only a sound, but the caller's panel still waits for the end.
     engine::ReportProblem(*this, "no cloudImage");

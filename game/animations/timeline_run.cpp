@@ -56,7 +56,8 @@ void TimelineRun::Missing(const std::string& what) {
   // The class's own timeline is named by the type already; a named animation of the base is not.
   const TouchAnimation* anim = animation();
   const bool own = anim && anim->PlayedTimeline() == timeline_;
-  const std::string problem = (own ? std::string() : std::string(timeline_->name) + ": ") + what + "; the step is skipped";
+  const std::string problem =
+      (own ? std::string() : std::string(timeline_->name) + ": ") + what + "; the step is skipped";
   if (anim) engine::ReportProblem(*anim, problem);
   else engine::Log::Error("TouchAnimation ?: " + problem);
 }
@@ -174,12 +175,11 @@ void TimelineRun::PlayAndWait(const Step& step, size_t next) {
   if (!anim) return;
   engine::AudioSource* player = SoundAt(step.target.index);
   if (player) player->Play();
-  engine::RoutineScheduler::Main().Start(
-      anim->handle(), anim->Checking(player, [run = shared_from_this(), next] {
-        Sequence sequence = Sequence::Create();
-        if (TouchAnimation* a = run->animation()) sequence.SetLink(a->gameObject()->handle());
-        run->Build(sequence, next);
-      }));
+  engine::RoutineScheduler::Main().Start(anim->handle(), anim->Checking(player, [run = shared_from_this(), next] {
+    Sequence sequence = Sequence::Create();
+    if (TouchAnimation* a = run->animation()) sequence.SetLink(a->gameObject()->handle());
+    run->Build(sequence, next);
+  }));
 }
 
 void TimelineRun::Finish() {

@@ -18,7 +18,8 @@ void TouchAnimation::Start() {
     GameObject* dialog = scene() ? scene()->FindByName("ItemDialog") : nullptr;
     itemDialogCloseButton = dialog ? dialog->Find("Panel/Background/CloseButton") : nullptr;
     if (!itemDialogCloseButton)
-      engine::ReportProblem(*this, "itemDialogAnim is set but the scene has no ItemDialog/Panel/Background/CloseButton");
+      engine::ReportProblem(*this,
+                            "itemDialogAnim is set but the scene has no ItemDialog/Panel/Background/CloseButton");
   }
 }
 

@@ -37,8 +37,7 @@ void ItemBox::Start() {
   // loaded one. A name the catalogue lacks leaves an empty slot that cannot be selected.
   ItemGenerator* generator = ItemGenerator::instance.Get();
   if (!generator && !HasItemList.empty()) Report("no ItemGenerator in the scene; saved items cannot be shown");
-  for (const auto& record : HasItemList)
-    SetItemInSlot(record && generator ? generator->Spawn(record->name) : nullptr);
+  for (const auto& record : HasItemList) SetItemInSlot(record && generator ? generator->Spawn(record->name) : nullptr);
 }
 
 void ItemBox::GiveDebugItems(const engine::Component& requester, const std::vector<Item::Name>& names) {
@@ -56,9 +55,7 @@ void ItemBox::GiveDebugItems(const engine::Component& requester, const std::vect
   }
 }
 
-void ItemBox::Report(const std::string& problem) const {
-  engine::ReportProblem(*this, problem);
-}
+void ItemBox::Report(const std::string& problem) const { engine::ReportProblem(*this, problem); }
 
 void ItemBox::SetItem(std::shared_ptr<Item> item) {
   HasItemList.push_back(item);

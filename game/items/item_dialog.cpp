@@ -19,9 +19,7 @@ void SetShown(const Ref<GameObject>& object, bool shown) {
 }
 }  // namespace
 
-void ItemDialog::Report(const std::string& problem) const {
-  engine::ReportProblem(*this, problem);
-}
+void ItemDialog::Report(const std::string& problem) const { engine::ReportProblem(*this, problem); }
 
 void ItemDialog::HideChildren(const Ref<GameObject>& container) {
   if (GameObject* parent = container.Get())

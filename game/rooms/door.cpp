@@ -76,7 +76,8 @@ void Door::OpenClose() {
   Log::Info("<b>----------</b>");
   Log::Info("<b>タッチ名:" + gameObject()->name + "</b>");
   int needFlagID = 0, removeFlagID = 0;
-  if (auto touchFlags = RoomSteps::links().touchFlags; touchFlags && touchFlags(*gameObject(), needFlagID, removeFlagID)) {
+  if (auto touchFlags = RoomSteps::links().touchFlags;
+      touchFlags && touchFlags(*gameObject(), needFlagID, removeFlagID)) {
     if (needFlagID != 0) Log::Info("<color=yellow>needFlagID:" + std::to_string(needFlagID) + "</color>");
     if (removeFlagID != 0) Log::Info("<color=yellow>removeFlagID:" + std::to_string(removeFlagID) + "</color>");
   }

@@ -57,13 +57,11 @@ void Room::Awake() {
   changeSound = SoundPlayers::Shared(*this, "room");
 
   if (rooms.size() != WALL_COUNT)
-    engine::ReportProblem(*this, "rooms lists " + std::to_string(rooms.size()) +
-               " walls; a room has exactly 4");
+    engine::ReportProblem(*this, "rooms lists " + std::to_string(rooms.size()) + " walls; a room has exactly 4");
   allRooms.clear();
   for (auto& wall : rooms) allRooms.push_back(wall);
   for (auto& sub : subRooms) {
-    if (!sub.room || !sub.source)
-      engine::ReportProblem(*this, "a sub-room lacks its room or its source");
+    if (!sub.room || !sub.source) engine::ReportProblem(*this, "a sub-room lacks its room or its source");
     allRooms.push_back(sub.room);
   }
 }
@@ -125,8 +123,8 @@ void Room::Move(std::string direction) {
 
   GameObject* baseView = ChildNamed(rooms[now].Get(), std::to_string(now + 1));
   if (!baseView) {
-    engine::ReportProblem(*this, "wall " + std::to_string(now + 1) + " has no view named " +
-               std::to_string(now + 1) + "; its first child " + to->name + " stands in");
+    engine::ReportProblem(*this, "wall " + std::to_string(now + 1) + " has no view named " + std::to_string(now + 1) +
+                                     "; its first child " + to->name + " stands in");
     baseView = to;
   }
   if (!activeList.empty()) activeList.erase(activeList.begin());
@@ -220,8 +218,11 @@ std::string Room::PathProblem(std::string backID) const {
     backID = WithoutLastCharacter(step.backID);
   }
   if (!first) return "no view has this name or one on its way";
-  if (WallOfBaseView(first) < 0) return "its path does not start at a wall's base view (it starts at " + first->name + ")";
-  if (!foundRequested) engine::WarnProblem(*this, "Warp(\"" + requested + "\"): no view has this name; showing the nearest view on its way");
+  if (WallOfBaseView(first) < 0)
+    return "its path does not start at a wall's base view (it starts at " + first->name + ")";
+  if (!foundRequested)
+    engine::WarnProblem(*this,
+                        "Warp(\"" + requested + "\"): no view has this name; showing the nearest view on its way");
   return {};
 }
 
@@ -231,7 +232,7 @@ void Room::Warp(std::string backID) {
   if (!problem.empty()) {
     GameObject* visible = Visible();
     engine::ReportProblem(*this, "Warp(\"" + backID + "\"): " + problem + "; the view stays " +
-                                    (visible ? visible->name : std::string("unchanged")));
+                                     (visible ? visible->name : std::string("unchanged")));
     return;
   }
   for (size_t i = activeList.size(); i-- > 1;) SetShown(activeList[i], false);
@@ -324,10 +325,10 @@ void Room::MoveAnim(const std::string& direction, GameObject* source, GameObject
   float side = direction == "right" ? 1.0f : -1.0f;
   engine::Vec3 p = to->transform.localPosition();
   to->transform.SetLocalPosition({side * w, p.y, p.z});
-  slide_ = engine::RectTweens::LocalMoveX(moveAnim->transform, -side * w, duration)
-               .OnComplete([self = Ref<Room>(this)] {
-                 if (Room* room = self.Get()) room->EndSlide();
-               });
+  slide_ =
+      engine::RectTweens::LocalMoveX(moveAnim->transform, -side * w, duration).OnComplete([self = Ref<Room>(this)] {
+        if (Room* room = self.Get()) room->EndSlide();
+      });
 }
 
 void Room::EndSlide() {

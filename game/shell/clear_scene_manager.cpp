@@ -35,7 +35,8 @@ void ClearSceneManager::OnTitleButton() {
 }
 
 void ClearSceneManager::OnAppStoreButton() {
-  if (!engine::Device::OpenURL(STORE_PAGE_URL)) engine::ReportProblem(*this, "could not open the store page " + std::string(STORE_PAGE_URL));
+  if (!engine::Device::OpenURL(STORE_PAGE_URL))
+    engine::ReportProblem(*this, "could not open the store page " + std::string(STORE_PAGE_URL));
 }
 
 void ClearSceneManager::OnShareButton() {

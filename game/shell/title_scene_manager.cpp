@@ -85,5 +85,6 @@ engine::Routine TitleSceneManager::DelayedFadeOut() {
 }
 
 void TitleSceneManager::OnAppStoreButton() {
-  if (!engine::Device::OpenURL(STORE_PAGE_URL)) engine::ReportProblem(*this, "could not open the store page " + std::string(STORE_PAGE_URL));
+  if (!engine::Device::OpenURL(STORE_PAGE_URL))
+    engine::ReportProblem(*this, "could not open the store page " + std::string(STORE_PAGE_URL));
 }

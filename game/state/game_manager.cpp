@@ -15,7 +15,8 @@ namespace {
 SaveManager* RequireSaveManager(const GameManager& game) {
   SaveManager* save = SaveManager::instance.Get();
   if (!save)
-    engine::ReportProblem(game, "no SaveManager has claimed its instance; it must come before GameManager in the scene");
+    engine::ReportProblem(game,
+                          "no SaveManager has claimed its instance; it must come before GameManager in the scene");
   return save;
 }
 
@@ -51,8 +52,8 @@ void GameManager::SetEnableFlags(int maxEnableFlagID) {
   if (!save) return;
   const int last = Flag::FLAG_COUNT - 1;
   if (maxEnableFlagID > last) {
-    engine::ReportProblem(*this, "SetEnableFlags: flag " + std::to_string(maxEnableFlagID) + " is beyond the table; setting 1 to " +
-                       std::to_string(last));
+    engine::ReportProblem(*this, "SetEnableFlags: flag " + std::to_string(maxEnableFlagID) +
+                                     " is beyond the table; setting 1 to " + std::to_string(last));
     maxEnableFlagID = last;
   }
   SaveTransaction start;  // one write for the whole table, not one per flag

@@ -54,8 +54,7 @@ static const bool resetsWithTheProcess = engine::ProcessState::OnReset(&SaveData
 std::string SaveData::DefaultFileName() { return std::string(ESCAPE_MAKER) + "." + ESCAPE_PRODUCT + FILE_SUFFIX; }
 
 SaveData::SaveDataBase& SaveData::Savedatabase() {
-  if (!savedatabase)
-    savedatabase = std::make_unique<SaveDataBase>(engine::Storage::DataDir() + "/", DefaultFileName());
+  if (!savedatabase) savedatabase = std::make_unique<SaveDataBase>(engine::Storage::DataDir() + "/", DefaultFileName());
   return *savedatabase;
 }
 

@@ -29,8 +29,7 @@ void PickupObj::Start() {
   if (ItemGenerator* generator = ItemGenerator::instance.Get()) item = generator->Spawn(itemName);
   engine::GameObject* player = scene() ? FindByTag(*scene(), GET_ITEM_SOUND_TAG) : nullptr;
   getItemSound = player ? player->GetComponent<engine::AudioSource>() : nullptr;
-  if (!getItemSound)
-    engine::WarnProblem(*this, std::string("no sound player tagged ") + GET_ITEM_SOUND_TAG);
+  if (!getItemSound) engine::WarnProblem(*this, std::string("no sound player tagged ") + GET_ITEM_SOUND_TAG);
 }
 
 void PickupObj::OnClickObj() {
@@ -41,8 +40,7 @@ void PickupObj::OnClickObj() {
   // the item again.
   if (save && enableFlagID != 0 && save->GetEnableFlag(enableFlagID)) return;
   if (!item) {
-    engine::ReportProblem(*this, Item::NameOf(itemName) +
-                       " is not in the item catalogue; nothing is picked up");
+    engine::ReportProblem(*this, Item::NameOf(itemName) + " is not in the item catalogue; nothing is picked up");
     return;
   }
   if (save) save->SetEnableFlag(enableFlagID);

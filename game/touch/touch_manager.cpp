@@ -30,7 +30,8 @@ using engine::Ref;
 
 ESCAPE_REGISTER_COMPONENT(TouchManager);
 
-static const bool resetsWithTheProcess = engine::ProcessState::OnReset([] { TouchManager::debugTouchSprite = nullptr; });
+static const bool resetsWithTheProcess =
+    engine::ProcessState::OnReset([] { TouchManager::debugTouchSprite = nullptr; });
 
 namespace {
 
@@ -195,8 +196,8 @@ void TouchManager::GiveItem(bool resetDialog) {
   ItemBox* box = ItemBox::instance.Get();
   ItemDialog* dialog = ItemDialog::instance.Get();
   if (!box || !dialog) {
-    engine::ReportProblem(*this, std::string("the scene lacks its ") + (box ? "ItemDialog" : "ItemBox") +
-               "; " + Item::NameOf(getItem->name) + " cannot be given");
+    engine::ReportProblem(*this, std::string("the scene lacks its ") + (box ? "ItemDialog" : "ItemBox") + "; " +
+                                     Item::NameOf(getItem->name) + " cannot be given");
     return;
   }
   box->SetItem(getItem);

@@ -23,7 +23,8 @@ constexpr const char* TO_STAGE = "wait 2.2\ntap CanvasTitle/TapStart\nidle\nexpe
 
 const Case CASES[] = {
     {"TitleQuestion",  // a saved game shows the new-game button; back closes its question and the game stays saved
-     "tap CanvasGame/Rooms/1/1/1b\nidle\ntap CanvasGame/Rooms/1/1b/TemporaryKey\nrelaunch\nwait 0.6\ntap CanvasTitle/NewGameButton\nexpect shown CanvasTitle/ConfirmNewGame\n"
+     "tap CanvasGame/Rooms/1/1/1b\nidle\ntap CanvasGame/Rooms/1/1b/TemporaryKey\nrelaunch\nwait 0.6\ntap "
+     "CanvasTitle/NewGameButton\nexpect shown CanvasTitle/ConfirmNewGame\n"
      "key escape\nexpect hidden CanvasTitle/ConfirmNewGame\nidle\nexpect scene 0\n"
      "wait 1.6\ntap CanvasTitle/TapStart\nidle\nexpect scene 1\nexpect item key\n"},
     {"TitleWithNothingOpen",
@@ -32,19 +33,24 @@ const Case CASES[] = {
      "tap CanvasGame/Rooms/1/1/1b\nidle\ntap CanvasGame/BottomBar/MenuButton\nwait 0.3\nexpect shown SideMenu\n"
      "key backspace\nexpect hidden SideMenu\nexpect view 1b\n"},
     {"PickupPopup",
-     "tap CanvasGame/Rooms/1/1/1b\nidle\ntap CanvasGame/Rooms/1/1b/TemporaryKey\nexpect shown CanvasGame/ItemDialog/Panel\n"
+     "tap CanvasGame/Rooms/1/1/1b\nidle\ntap CanvasGame/Rooms/1/1b/TemporaryKey\nexpect shown "
+     "CanvasGame/ItemDialog/Panel\n"
      "key escape\nexpect hidden CanvasGame/ItemDialog/Panel\nexpect view 1b\n"},
     {"ItemCloseUp",
      "tap CanvasGame/Rooms/1/1/1b\nidle\ntap CanvasGame/Rooms/1/1b/TemporaryKey\n"
      "tap CanvasGame/ItemDialog/Panel/Background/CloseButton\n"
-     "tap CanvasGame/ItemBox/Viewport/Content/SlotTemplate(Clone)\ntap CanvasGame/ItemBox/Viewport/Content/SlotTemplate(Clone)\n"
-     "expect shown CanvasGame/ItemDialog/Panel\nkey backspace\nexpect hidden CanvasGame/ItemDialog/Panel\nexpect view 1b\n"},
+     "tap CanvasGame/ItemBox/Viewport/Content/SlotTemplate(Clone)\ntap "
+     "CanvasGame/ItemBox/Viewport/Content/SlotTemplate(Clone)\n"
+     "expect shown CanvasGame/ItemDialog/Panel\nkey backspace\nexpect hidden CanvasGame/ItemDialog/Panel\nexpect view "
+     "1b\n"},
     {"SideMenuOverTheCloseUp",  // the topmost goes first, one press each
-     "tap CanvasGame/Rooms/1/1/1b\nidle\ntap CanvasGame/Rooms/1/1b/TemporaryKey\ntap CanvasGame/BottomBar/MenuButton\nwait 0.3\n"
+     "tap CanvasGame/Rooms/1/1/1b\nidle\ntap CanvasGame/Rooms/1/1b/TemporaryKey\ntap "
+     "CanvasGame/BottomBar/MenuButton\nwait 0.3\n"
      "key escape\nexpect hidden SideMenu\nexpect shown CanvasGame/ItemDialog/Panel\n"
      "key escape\nexpect hidden CanvasGame/ItemDialog/Panel\nexpect view 1b\n"
      "key escape\nidle\nexpect view 1\n"},
-    {"RoomView", "tap CanvasGame/Rooms/1/1/1b\nidle\nexpect view 1b\nkey escape\nidle\nexpect view 1\nkey escape\nexpect view 1\n"},
+    {"RoomView",
+     "tap CanvasGame/Rooms/1/1/1b\nidle\nexpect view 1b\nkey escape\nidle\nexpect view 1\nkey escape\nexpect view 1\n"},
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
@@ -58,7 +64,8 @@ TEST_P(BackKeyTest, ClosesTheTopmostOnly) {
   std::filesystem::create_directories(dir);
   const std::string script = dir + "/back.play";
   std::ofstream(script) << TO_STAGE << c.script;
-  const std::string command = std::string(ESCAPE_BINARY) + " run --mute --data-dir " + dir + "/data --script " + script + " 2>&1";
+  const std::string command =
+      std::string(ESCAPE_BINARY) + " run --mute --data-dir " + dir + "/data --script " + script + " 2>&1";
   std::string output;
   FILE* pipe = popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);

@@ -39,8 +39,8 @@ const std::string PLAY = SOURCE + "/tests/e2e/stage/new_game_to_clear.play";
 
 // One action of the chain, written so that it starts and ends in view 1 whatever came before it.
 struct Step {
-  int flag;                // what the action sets
-  const char* owned;       // the item the box holds right after it ("" for none)
+  int flag;           // what the action sets
+  const char* owned;  // the item the box holds right after it ("" for none)
   const char* commands;
 };
 
@@ -109,7 +109,8 @@ expect view 1
 };
 constexpr size_t CHAIN_LENGTH = std::size(CHAIN);
 
-constexpr const char* START = "expect scene 0\nwait 2.2\ntap CanvasTitle/TapStart\nidle\nexpect scene 1\nexpect view 1\n";
+constexpr const char* START =
+    "expect scene 0\nwait 2.2\ntap CanvasTitle/TapStart\nidle\nexpect scene 1\nexpect view 1\n";
 // The watermelon ends the stage. A door opened before the relaunch is shut again and is opened by
 // hand; one opened by this run still stands open.
 constexpr const char* OPEN_DOOR = "tap CanvasGame/Rooms/1/1/DoorTouch\n";
@@ -146,7 +147,8 @@ int RunProgram(const std::vector<std::string>& args, const fs::path& log) {
 }
 
 std::vector<std::string> EscapeRun(const fs::path& script, const fs::path& data) {
-  return {ESCAPE_BINARY, "run", "--script", script.string(), "--data-dir", data.string(), "--content", SOURCE + "/content"};
+  return {ESCAPE_BINARY, "run",         "--script",  script.string(),
+          "--data-dir",  data.string(), "--content", SOURCE + "/content"};
 }
 
 std::vector<std::string> Traced(const std::string& options, std::vector<std::string> command) {
@@ -236,9 +238,10 @@ TEST(KillAtWriteTest, EveryActionIsOnDiskWholeAndTheStageCanStillBeFinished) {
       if (!Sampled(n, count)) continue;
       const std::string at = call + " #" + std::to_string(n);
       const fs::path data = work / (call + "-" + std::to_string(n));
-      const int status = RunProgram(Traced("-e trace=" + call + " -e inject=" + call + ":signal=KILL:when=" + std::to_string(n),
-                                    EscapeRun(PLAY, data)),
-                             work / "killed.log");
+      const int status =
+          RunProgram(Traced("-e trace=" + call + " -e inject=" + call + ":signal=KILL:when=" + std::to_string(n),
+                            EscapeRun(PLAY, data)),
+                     work / "killed.log");
       ASSERT_EQ(status, 128 + SIGKILL) << "not killed at " << at << ": " << ReadFile(work / "killed.log");
       ++killed;
 

@@ -12,7 +12,6 @@
 #include <random>
 
 #include "app/runtime.h"
-#include "stage_content.h"
 #include "engine/core/scene.h"
 #include "engine/data/scene_manager.h"
 #include "engine/time/time.h"
@@ -21,6 +20,7 @@
 #include "engine/ui/ui_order.h"
 #include "game/rooms/obstruct.h"
 #include "game/shared/scene_numbers.h"
+#include "stage_content.h"
 #include "tests/reliability/long_mode.h"
 
 namespace {
@@ -105,8 +105,8 @@ TEST(RandomTapSoakTest, TheStageSurvivesRandomTapsWithFlatMemoryAndNoLockOut) {
         ++panelFrames;
         blockedFor += engine::Time::deltaTime;
         longestBlock = std::max(longestBlock, blockedFor);
-        ASSERT_LE(blockedFor, LONGEST_BLOCK_SECONDS) << "frame " << frame << ": the input-blocking panel has been up for "
-                                                     << blockedFor << " s";
+        ASSERT_LE(blockedFor, LONGEST_BLOCK_SECONDS)
+            << "frame " << frame << ": the input-blocking panel has been up for " << blockedFor << " s";
       } else {
         blockedFor = 0;
       }

@@ -159,8 +159,8 @@ TEST_F(Routines, ANestedRoutineResumesItsParentInTheFrameItEnds) {
   Actor a;
   S().Start(a.handle(), a.Parent(&freed));
   step.Seconds(1);
-  EXPECT_EQ(a.log, (std::vector<std::string>{"parent begin", "child begin", "child end",
-                                             "parent after child", "parent end"}));
+  EXPECT_EQ(a.log,
+            (std::vector<std::string>{"parent begin", "child begin", "child end", "parent after child", "parent end"}));
   EXPECT_EQ(a.frames, (std::vector<int64_t>{0, 0, 30, 30, 45}));
   EXPECT_EQ(freed, 2);
 }

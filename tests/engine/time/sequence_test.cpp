@@ -58,17 +58,20 @@ INSTANTIATE_TEST_SUITE_P(
                       {"A+@0.017", "B+@0.017", "B-@0.250", "A-@0.500", "c@0.500"}},
         PlacementCase{"JoinAfterAnIntervalStartsWhereTheIntervalStarts",
                       [](Sequence& s, Recorder& r) {
-                        s.Append(r.Marker("A", 0.5f)).AppendInterval(0.25f).Join(r.Marker("B", 0.25f))
+                        s.Append(r.Marker("A", 0.5f))
+                            .AppendInterval(0.25f)
+                            .Join(r.Marker("B", 0.25f))
                             .AppendCallback(r.Note("c"));
                       },
                       {"A+@0.017", "A-@0.500", "B+@0.500", "B-@0.750", "c@0.750"}},
         PlacementCase{"InsertAndInsertCallbackMoveTheJoinPoint",
                       [](Sequence& s, Recorder& r) {
-                        s.Insert(0.25f, r.Marker("A", 0.25f)).Join(r.Marker("B", 0.5f))
-                            .InsertCallback(0.1f, r.Note("c")).Join(r.Marker("D", 0.1f));
+                        s.Insert(0.25f, r.Marker("A", 0.25f))
+                            .Join(r.Marker("B", 0.5f))
+                            .InsertCallback(0.1f, r.Note("c"))
+                            .Join(r.Marker("D", 0.1f));
                       },
-                      {"c@0.100", "D+@0.100", "D-@0.200", "A+@0.250", "B+@0.250", "A-@0.500",
-                       "B-@0.750"}},
+                      {"c@0.100", "D+@0.100", "D-@0.200", "A+@0.250", "B+@0.250", "A-@0.500", "B-@0.750"}},
         PlacementCase{"PrependShiftsEverythingByTheTweensLength",
                       [](Sequence& s, Recorder& r) {
                         s.Append(r.Marker("A", 0.5f)).AppendCallback(r.Note("c")).Prepend(r.Marker("P", 0.25f));
@@ -175,12 +178,11 @@ TEST_F(TimeTest, CallbacksInsideASequenceFireOnEveryLoopAndOnBackwardYoyoLegs) {
         .SetLoops(3, type);
     step.Seconds(2);
     if (type == LoopType::Restart) {
-      EXPECT_EQ(r.log, (std::vector<std::string>{"zero@0.017", "end@0.500", "zero@0.500",
-                                                 "end@1.000", "zero@1.000", "end@1.500"}));
+      EXPECT_EQ(r.log, (std::vector<std::string>{"zero@0.017", "end@0.500", "zero@0.500", "end@1.000", "zero@1.000",
+                                                 "end@1.500"}));
     } else {
       // A turning point fires its callback once; the backward leg meets "zero" at its end.
-      EXPECT_EQ(r.log, (std::vector<std::string>{"zero@0.017", "end@0.500", "zero@1.000",
-                                                 "end@1.500"}));
+      EXPECT_EQ(r.log, (std::vector<std::string>{"zero@0.017", "end@0.500", "zero@1.000", "end@1.500"}));
     }
   }
 }
@@ -266,10 +268,9 @@ TEST_F(TimeTest, ATweenWhoseTargetDiedStopsWritingButItsSequenceGoesOn) {
   auto probe = std::make_unique<Probe>();
   float x = 0;
   bool done = false;
-  Sequence::Create()
-      .AppendInterval(0.25f)
-      .Append(FloatTo(x, 1, 0.5f).SetTarget(probe->handle()))
-      .OnComplete([&] { done = true; });
+  Sequence::Create().AppendInterval(0.25f).Append(FloatTo(x, 1, 0.5f).SetTarget(probe->handle())).OnComplete([&] {
+    done = true;
+  });
   probe.reset();
   step.Seconds(1);
   EXPECT_EQ(x, 0);

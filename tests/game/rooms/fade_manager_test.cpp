@@ -118,7 +118,8 @@ TEST_F(FadeManagerTest, FadeLengthHoldsWhateverTheFrameRate) {
     double dt;
     int frames;
   };
-  const Case cases[] = {{0.3f, 1.0 / 60, 18}, {0.3f, 1.0 / 30, 9}, {0.3f, 0.5, 1}, {1.5f, 1.0 / 60, 90}, {0, 1.0 / 60, 1}};
+  const Case cases[] = {
+      {0.3f, 1.0 / 60, 18}, {0.3f, 1.0 / 30, 9}, {0.3f, 0.5, 1}, {1.5f, 1.0 / 60, 90}, {0, 1.0 / 60, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.time) + " s at " + std::to_string(c.dt));
     FadeManager::ResetState();

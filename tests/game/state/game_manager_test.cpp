@@ -112,10 +112,14 @@ TEST_F(GameManagerTest, LanguageFollowsTheDeviceOnlyWhenAuthoredAsSystem) {
     L expected;
   };
   const Case cases[] = {
-      {L::SYSTEM, D::Japanese, L::JP},           {L::SYSTEM, D::Korean, L::KO},
-      {L::SYSTEM, D::ChineseSimplified, L::CN},  {L::SYSTEM, D::ChineseTraditional, L::TW},
-      {L::SYSTEM, D::Chinese, L::EN},            {L::SYSTEM, D::English, L::EN},
-      {L::SYSTEM, D::Other, L::EN},              {L::KO, D::Japanese, L::KO},
+      {L::SYSTEM, D::Japanese, L::JP},
+      {L::SYSTEM, D::Korean, L::KO},
+      {L::SYSTEM, D::ChineseSimplified, L::CN},
+      {L::SYSTEM, D::ChineseTraditional, L::TW},
+      {L::SYSTEM, D::Chinese, L::EN},
+      {L::SYSTEM, D::English, L::EN},
+      {L::SYSTEM, D::Other, L::EN},
+      {L::KO, D::Japanese, L::KO},
       {L::TW, D::English, L::TW},
   };
   for (const Case& c : cases)
@@ -127,8 +131,8 @@ TEST_F(GameManagerTest, FirstFrameResolvesTheLanguageFromTheDeviceAndFadesIn) {
     const char* tag;
     Language::Name expected;
   };
-  for (const Case& c : {Case{"zh-Hant", Language::Name::TW}, Case{"zh", Language::Name::EN}, Case{"fr_FR", Language::Name::EN},
-                        Case{"ja_JP.UTF-8", Language::Name::JP}}) {
+  for (const Case& c : {Case{"zh-Hant", Language::Name::TW}, Case{"zh", Language::Name::EN},
+                        Case{"fr_FR", Language::Name::EN}, Case{"ja_JP.UTF-8", Language::Name::JP}}) {
     std::string error;
     ASSERT_TRUE(engine::Device::SetLanguageOverride(c.tag, error)) << error;
     engine::ResetProcess();

@@ -14,9 +14,7 @@ class ActionWriteTest : public GameTest {
  protected:
   static size_t Writes() { return SaveData::Savedatabase().WriteCount(); }
   void Give(N name) { ItemBox::instance->SetItem(ItemGenerator::instance->Spawn(name)); }
-  TouchManager* Target(const std::string& name) const {
-    return scene().FindByName(name)->GetComponent<TouchManager>();
-  }
+  TouchManager* Target(const std::string& name) const { return scene().FindByName(name)->GetComponent<TouchManager>(); }
   // What a fresh process finds on disk.
   void ExpectOnDisk(int flag, std::vector<N> items) {
     Relaunch();
