@@ -7,6 +7,8 @@
 #include "engine/core/scene.h"
 #include "engine/data/assets.h"
 #include "engine/data/scene_manager.h"
+#include "engine/platform/app_pause.h"
+#include "engine/platform/clock.h"
 #include "engine/platform/device.h"
 #include "engine/platform/event_pump.h"
 #include "engine/platform/input.h"
@@ -169,7 +171,18 @@ void Runtime::OnPointerDown(Vec2 canvas) { events_->PointerDown(canvas); }
 void Runtime::OnPointerMove(Vec2 canvas) { events_->PointerMove(canvas); }
 void Runtime::OnPointerUp(Vec2 canvas) { events_->PointerUp(canvas); }
 void Runtime::OnQuit() { quit_ = true; }
-void Runtime::OnMinimized(bool minimized) { minimized_ = minimized; }
+void Runtime::OnMinimized(bool minimized) {
+  if (minimized == minimized_) return;
+  minimized_ = minimized;
+  // The frame clock stands still while minimised; the time away is measured here for the logic
+  // that asks how long the player was gone.
+  if (minimized) {
+    minimizedAt_ = MonotonicSeconds();
+    AppPause::Pause();
+  } else {
+    AppPause::Resume(MonotonicSeconds() - minimizedAt_);
+  }
+}
 void Runtime::OnKeyUp(Key key) { Input::Release(key); }
 
 void Runtime::OnKeyDown(Key key) {

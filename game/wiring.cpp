@@ -15,6 +15,7 @@
 #include "engine/core/game_object.h"
 #include "engine/data/scene_loader.h"
 #include "engine/ui/canvas_group.h"
+#include "game/ads/ad_switches.h"
 #include "game/animations/cloud_animation.h"
 #include "game/items/item_box.h"
 #include "game/rooms/door.h"
@@ -24,6 +25,8 @@
 #include "game/rooms/sort_supplements.h"
 #include "game/rooms/supplements_manager.h"
 #include "game/rooms/switch_supplements.h"
+#include "game/shell/clear_scene_manager.h"
+#include "game/shell/title_scene_manager.h"
 #include "game/state/game_manager.h"
 #include "game/state/save_transaction.h"
 #include "game/state/startup_order.h"
@@ -89,6 +92,22 @@ void InstallStateLinks() {
   };
 }
 
+void InstallAdLinks() {
+  // The placements obey the development switches of their scene's manager.
+  adLinks().stage = [] {
+    const GameManager* game = GameManager::instance.Get();
+    return game ? AdSwitches{game->removeAds, game->testAd} : AdSwitches{};
+  };
+  adLinks().title = [] {
+    const TitleSceneManager* title = TitleSceneManager::instance.Get();
+    return title ? AdSwitches{title->removeAd, title->testAd} : AdSwitches{};
+  };
+  adLinks().clear = [] {
+    const ClearSceneManager* clear = ClearSceneManager::instance.Get();
+    return clear ? AdSwitches{clear->removeInterstitial, clear->testAd} : AdSwitches{};
+  };
+}
+
 void InstallSaveTransactions() {
   // Every handler the engine runs for the player (a tap, a timeline's callback, a routine step) is
   // one save transaction: what it changed is written whole when it returns.
@@ -101,7 +120,7 @@ void InstallSceneChecks() {
       [](const std::vector<GameObject*>& roots) { return StartupOrder::Check(roots); });
 }
 
-const bool installed = (InstallRoomSteps(), InstallRoomLinks(), InstallStateLinks(), InstallSaveTransactions(), InstallSceneChecks(),
+const bool installed = (InstallRoomSteps(), InstallRoomLinks(), InstallStateLinks(), InstallAdLinks(), InstallSaveTransactions(), InstallSceneChecks(),
                         true);
 
 }  // namespace
