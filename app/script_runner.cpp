@@ -6,7 +6,9 @@
 #include "app/game_probes.h"
 #include "engine/core/scene.h"
 #include "engine/data/scene_manager.h"
+#include "engine/platform/app_pause.h"
 #include "engine/platform/log.h"
+#include "engine/services/desktop_ad_networks.h"
 #include "engine/ui/layout_system.h"
 
 namespace app {
@@ -174,6 +176,25 @@ bool ScriptRunner::Execute(const ScriptCommand& c, std::string& why) {
     case Kind::Relaunch:
       if (!runtime_.Relaunch()) why = "the launch scene was refused";
       return !runtime_.sceneRefused();
+    case Kind::Pause: engine::AppPause::Pause(); return true;
+    case Kind::Resume: engine::AppPause::Resume(c.numbers[0]); return true;
+    case Kind::AdClose: {
+      if (!engine::DesktopAds().Shown()) {
+        why = "no ad is shown";
+        return false;
+      }
+      // The network's answer to the close is on the queue before the next frame, as it would be
+      // after a player's tap that took a moment.
+      engine::DesktopAds().CloseShown();
+      engine::DesktopAds().worker().WaitIdle();
+      return true;
+    }
+    case Kind::ExpectAd: {
+      const bool shown = engine::DesktopAds().Shown().has_value();
+      const bool wanted = a[0] == "shown";
+      if (shown != wanted) why = shown ? "an ad is shown: " + engine::DesktopAds().Shown()->label : "no ad is shown";
+      return shown == wanted;
+    }
   }
   return false;
 }

@@ -173,14 +173,17 @@ bool DesktopAdCore::Show(ShownAd ad, std::function<void()> closed) {
     count = ++showCount_;
   }
   if (ad.seconds > 0) {
-    worker_.After(ad.seconds, [this, count] {
-      bool same;
-      {
-        std::lock_guard lock(mutex_);
-        same = showCount_ == count && shown_;
-      }
-      if (same) CloseShown();
-    });
+    worker_.After(
+        ad.seconds,
+        [this, count] {
+          bool same;
+          {
+            std::lock_guard lock(mutex_);
+            same = showCount_ == count && shown_;
+          }
+          if (same) CloseShown();
+        },
+        true);
   }
   return true;
 }

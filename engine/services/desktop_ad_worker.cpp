@@ -11,11 +11,12 @@ DesktopAdWorker::~DesktopAdWorker() {
   if (thread_.joinable()) thread_.join();
 }
 
-void DesktopAdWorker::After(double seconds, std::function<void()> task) {
+void DesktopAdWorker::After(double seconds, std::function<void()> task, bool timer) {
   {
     std::lock_guard lock(mutex_);
     const auto due = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    tasks_.emplace(due, std::move(task));
+    tasks_.emplace(due, Task{std::move(task), timer});
+    if (!timer) ++waited_;
     if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
   }
   wake_.notify_all();
@@ -23,14 +24,13 @@ void DesktopAdWorker::After(double seconds, std::function<void()> task) {
 
 void DesktopAdWorker::WaitIdle() {
   std::unique_lock lock(mutex_);
-  idle_.wait(lock, [this] { return stop_ || (tasks_.empty() && !running_); });
+  idle_.wait(lock, [this] { return stop_ || waited_ == 0; });
 }
 
 void DesktopAdWorker::Run() {
   std::unique_lock lock(mutex_);
   while (!stop_) {
     if (tasks_.empty()) {
-      idle_.notify_all();
       wake_.wait(lock, [this] { return stop_ || !tasks_.empty(); });
       continue;
     }
@@ -39,13 +39,12 @@ void DesktopAdWorker::Run() {
       wake_.wait_until(lock, first->first);
       continue;
     }
-    std::function<void()> task = std::move(first->second);
+    Task task = std::move(first->second);
     tasks_.erase(first);
-    running_ = true;
     lock.unlock();
-    task();
+    task.run();
     lock.lock();
-    running_ = false;
+    if (!task.timer && --waited_ == 0) idle_.notify_all();
   }
   idle_.notify_all();
 }
