@@ -86,6 +86,9 @@ bool ScriptRunner::Idle(std::string& why) {
 
 bool ScriptRunner::Execute(const ScriptCommand& c, std::string& why) {
   const auto& a = c.args;
+  // Every ad-network answer to the calls made so far is on the queue before the command: where a
+  // load stood when the player paused does not depend on the machine's speed.
+  engine::DesktopAds().worker().WaitIdle();
   switch (c.kind) {
     case Kind::Tap: {
       Vec2 p;

@@ -7,9 +7,11 @@
 #include "engine/services/desktop_ad_networks.h"
 #include "game/ads/ad_switches.h"
 #include "game/ads/banners.h"
+#include "game/ads/interstitial.h"
 #include "game/ads/main_thread_event_executor.h"
 #include "game/ads/rewarded_placements.h"
 #include "game/ads/vantor_ads.h"
+#include "game/shell/clear_scene_manager.h"
 #include "shell_scene_fixture.h"
 
 // A reward's owner that only records what it was told (the hint dialog and the camera are the real
@@ -42,6 +44,11 @@ const char* TITLE = R"({"name": "Title", "objects": [
   {"name": "MainThreadEventExecutor", "components": [{"type": "MainThreadEventExecutor"}]},
   {"name": "Top", "components": [{"type": "TitleBannerTop", "android": "unit/title-top"}]},
   {"name": "Bottom", "components": [{"type": "TitleBannerBottom", "android": "unit/title-bottom"}]}]})";
+
+const char* CLEAR = R"({"name": "Clear", "objects": [
+  {"name": "MainThreadEventExecutor", "components": [{"type": "MainThreadEventExecutor"}]},
+  {"name": "Manager", "components": [{"type": "ClearSceneManager", "removeInterstitial": false}]},
+  {"name": "Interstitial", "components": [{"type": "Interstitial", "android": "unit/clear"}]}]})";
 
 class AdPlacementsTest : public ShellSceneTest {
  protected:
@@ -205,6 +212,20 @@ TEST_F(AdPlacementsTest, ARewardEarnedWhileTheSceneChangesIsDroppedWithOneLine) 
   Load(TITLE);  // the stage goes before the reward reaches the main thread
   EXPECT_EQ(LogLinesContaining("dropped its reward"), 1u);
   EXPECT_EQ(HintReward::instance.Get(), nullptr);
+}
+
+TEST_F(AdPlacementsTest, LeavingTheClearSceneShowsItsInterstitialOrGoesOnWithoutIt) {
+  for (bool loaded : {true, false}) {
+    Settings(loaded ? INSTANT : R"({"neverAnswer": true})");
+    Load(CLEAR);
+    Answer();
+    ClearSceneManager::instance->OnTitleButton();
+    ASSERT_EQ(engine::DesktopAds().Shown().has_value(), loaded);
+    if (loaded) EXPECT_EQ(engine::DesktopAds().Shown()->label, "Interstitial unit/clear");
+    EXPECT_EQ(LogLinesContaining("広告ロード出来てないよ"), loaded ? 0u : 1u);
+    EXPECT_TRUE(FadeManager::isFadeOut) << "the scene is left either way";
+    engine::ResetProcess();
+  }
 }
 
 }  // namespace
