@@ -17,6 +17,7 @@
 #include "engine/platform/storage.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/window_backend.h"
+#include "engine/services/desktop_ad_overlay.h"
 #include "engine/time/routine.h"
 #include "engine/time/time.h"
 #include "engine/time/tween_manager.h"
@@ -154,6 +155,7 @@ void Runtime::DrawFrame(bool present) {
   list_.SetPixelScale(backend_->PixelScale());
   if (active) ui_.Build(*active, list_);
   else list_.Clear();
+  DrawDesktopAds(list_);
   // Headless runs draw only for screenshots; building the list still runs the layout pass that
   // hit-testing depends on.
   if (!present) return;
@@ -163,6 +165,7 @@ void Runtime::DrawFrame(bool present) {
 
 bool Runtime::SaveScreenshot(const std::string& path, std::string& error) {
   if (Scene* active = scene()) ui_.Build(*active, list_);
+  DrawDesktopAds(list_);
   backend_->Render(list_);
   return backend_->SaveScreenshot(path, error);
 }
