@@ -25,11 +25,11 @@ struct CommandLine {
   std::string script;    // --script FILE
   std::string shotsDir;  // --shots DIR
   // shot
-  int scene = 0;          // --scene N
-  std::string out;        // --out FILE.png
-  double after = 0;       // --after S
+  int scene = 0;     // --scene N
+  std::string out;   // --out FILE.png
+  double after = 0;  // --after S
   // lint
-  std::string lintDir;    // positional DIR
+  std::string lintDir;  // positional DIR
   // play, run, shot: the fixed frame step of headless runs
   double step = 1.0 / 60;  // --step S
 };

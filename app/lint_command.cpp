@@ -8,9 +8,9 @@
 
 #include "app/commands.h"
 #include "engine/data/assets.h"
-#include "engine/data/scene_catalog.h"
 #include "engine/data/content_path.h"
 #include "engine/data/json_reader.h"
+#include "engine/data/scene_catalog.h"
 #include "engine/data/scene_loader.h"
 #include "engine/platform/file_read.h"
 #include "game/debug/stage_linter.h"
@@ -22,7 +22,8 @@ namespace {
 // The prefabs a content file places, and the ones those place in turn. A prefab that refers to the
 // scene around it (a view leading to its neighbour) only makes sense in that scene, where the scene's
 // own check covers it; checked alone, its outward references could not resolve.
-void CollectPlacedPrefabs(const std::filesystem::path& dir, const std::string& relative, std::set<std::string>& placed) {
+void CollectPlacedPrefabs(const std::filesystem::path& dir, const std::string& relative,
+                          std::set<std::string>& placed) {
   // Whatever cannot be read or parsed here, the loader reports with the file that refers to it.
   std::string text, why;
   if (!engine::ContentPath::Check(relative, why)) return;
@@ -35,7 +36,8 @@ void CollectPlacedPrefabs(const std::filesystem::path& dir, const std::string& r
     const nlohmann::json* node = stack.back();
     stack.pop_back();
     if (node->is_object()) {
-      if (auto it = node->find("prefab"); it != node->end() && it->is_string() && placed.insert(it->get<std::string>()).second)
+      if (auto it = node->find("prefab");
+          it != node->end() && it->is_string() && placed.insert(it->get<std::string>()).second)
         CollectPlacedPrefabs(dir, it->get<std::string>(), placed);
       for (auto& [key, value] : node->items()) stack.push_back(&value);
     } else if (node->is_array()) {
@@ -48,7 +50,7 @@ void CollectPlacedPrefabs(const std::filesystem::path& dir, const std::string& r
 
 int LintCommand(const CommandLine& cl) {
   namespace fs = std::filesystem;
-  std::string dir = !cl.lintDir.empty() ? cl.lintDir
+  std::string dir = !cl.lintDir.empty()   ? cl.lintDir
                     : !cl.content.empty() ? cl.content
                                           : std::string(ESCAPE_SOURCE_DIR) + "/content";
   if (!fs::is_directory(dir)) {

@@ -47,6 +47,19 @@ bool IsPlainFileName(const std::string& name) {
          name.find("..") == std::string::npos;
 }
 
+bool ScriptKey(const std::string& name, engine::Key& key) {
+  static const std::pair<const char*, engine::Key> names[] = {{"escape", engine::Key::Escape},
+                                                              {"backspace", engine::Key::Backspace},
+                                                              {"left", engine::Key::Left},
+                                                              {"right", engine::Key::Right}};
+  for (const auto& [word, value] : names)
+    if (name == word) {
+      key = value;
+      return true;
+    }
+  return false;
+}
+
 std::optional<std::vector<ScriptCommand>> ParsePlayScript(const std::string& source, const std::string& fileName,
                                                           std::string& error) {
   using Kind = ScriptCommand::Kind;
@@ -91,7 +104,11 @@ std::optional<std::vector<ScriptCommand>> ParsePlayScript(const std::string& sou
       cmd.kind = Kind::TapXY;
       cmd.numbers = {a, b};
     } else if (verb == "drag" && n >= 2) cmd.kind = Kind::Drag;
-    else if (verb == "wait" && n == 1) {
+    else if (verb == "key" && n == 1) {
+      engine::Key key;
+      if (!ScriptKey(w[1], key)) return fail("key takes escape, backspace, left or right");
+      cmd.kind = Kind::Key;
+    } else if (verb == "wait" && n == 1) {
       if (!number(w[1], 0, MAX_WAIT_SECONDS, false, a))
         return fail("wait takes seconds from 0 to " + std::to_string(int(MAX_WAIT_SECONDS)));
       cmd.kind = Kind::Wait;
@@ -116,6 +133,8 @@ std::optional<std::vector<ScriptCommand>> ParsePlayScript(const std::string& sou
       } else if (what == "view" && n == 2) cmd.kind = Kind::ExpectView;
       else if (what == "item" && n == 2) cmd.kind = Kind::ExpectItem;
       else if (what == "log" && n == 2) cmd.kind = Kind::ExpectLog;
+      else if (what == "shown" && n == 2) cmd.kind = Kind::ExpectShown;
+      else if (what == "hidden" && n == 2) cmd.kind = Kind::ExpectHidden;
       else return fail("unknown expectation");
       w.erase(w.begin());
     } else {

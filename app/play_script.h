@@ -5,10 +5,28 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/input.h"
+
 namespace app {
 
 struct ScriptCommand {
-  enum class Kind { Tap, TapXY, Drag, Wait, Idle, ExpectFlag, ExpectScene, ExpectView, ExpectItem, ExpectLog, Shot, Relaunch };
+  enum class Kind {
+    Tap,
+    TapXY,
+    Drag,
+    Key,
+    Wait,
+    Idle,
+    ExpectFlag,
+    ExpectScene,
+    ExpectView,
+    ExpectItem,
+    ExpectLog,
+    ExpectShown,
+    ExpectHidden,
+    Shot,
+    Relaunch
+  };
   Kind kind;
   std::vector<std::string> args;  // paths, names, numbers as written; the log text unquoted
   // The numeric arguments, checked at parse time: tapxy's X and Y, wait's seconds, the flag or
@@ -22,6 +40,9 @@ struct ScriptCommand {
 constexpr double MAX_WAIT_SECONDS = 600;
 // tapxy takes canvas units; anything this far out is a typo rather than a deliberate miss.
 constexpr double MAX_TAP_COORDINATE = 100000;
+
+// The keys a script can press by name (`key escape`); false for any other word.
+bool ScriptKey(const std::string& name, engine::Key& key);
 
 // A screenshot name becomes NAME.png inside the shots folder: a plain file name, never a path.
 bool IsPlainFileName(const std::string& name);

@@ -10,12 +10,12 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/device.h"
 #include "engine/platform/log.h"
+#include "game/shared/scene_numbers.h"
 
 namespace app {
 
 namespace {
 
-constexpr int LAUNCH_SCENE = 0;
 // A window frame longer than this is a stall (a dragged window, a debugger); the game continues as
 // if this much time had passed.
 constexpr double MAX_WINDOW_STEP = 0.1;
@@ -58,7 +58,7 @@ int PlayCommand(const CommandLine& cl) {
   Runtime runtime;
   int code = 0;
   if (!StartRuntime(runtime, cl, true, code)) return code;
-  if (!runtime.LoadScene(LAUNCH_SCENE)) return 1;
+  if (!runtime.LoadScene(SceneNumber::TITLE)) return 1;
   double last = engine::MonotonicSeconds();
   while (!runtime.quitRequested()) {
     double now = engine::MonotonicSeconds();
@@ -86,7 +86,7 @@ int RunCommand(const CommandLine& cl) {
   Runtime runtime;
   int code = 0;
   if (!StartRuntime(runtime, cl, false, code)) return code;
-  if (!runtime.LoadScene(LAUNCH_SCENE)) return 1;
+  if (!runtime.LoadScene(SceneNumber::TITLE)) return 1;
   ScriptRunner runner(runtime, cl.step, cl.shotsDir, cl.script);
   std::string failure;
   if (!runner.Run(*commands, failure)) {

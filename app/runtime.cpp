@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "engine/audio/audio.h"
-#include "engine/core/scene.h"
 #include "engine/core/process_state.h"
+#include "engine/core/scene.h"
 #include "engine/data/assets.h"
 #include "engine/data/scene_manager.h"
 #include "engine/platform/device.h"
@@ -19,6 +19,7 @@
 #include "engine/time/time.h"
 #include "engine/time/tween_manager.h"
 #include "engine/ui/sorting_layers.h"
+#include "game/shared/scene_numbers.h"
 #include "game/shell/side_menu.h"
 
 namespace app {
@@ -27,7 +28,6 @@ using namespace engine;
 
 namespace {
 constexpr const char* WINDOW_TITLE = "Beach House";
-constexpr int LAUNCH_SCENE = 0;
 }  // namespace
 
 Runtime::Runtime() = default;
@@ -80,7 +80,7 @@ bool Runtime::Start(const RuntimeOptions& options, std::string& error) {
   events_ = std::make_unique<EventSystem>();
 
   loop_.SetHooks({
-      .input = [this] { window_ ? pump_->Poll(*this) : DeliverQueuedPointer(); },
+      .input = [this] { window_ ? pump_->Poll(*this) : DeliverQueued(); },
       .render = [this] { DrawFrame(window_ != nullptr); },
       .audio = [](float dt) { Audio::Advance(dt); },
       .sceneLoad = [this] { PerformSceneLoad(); },
@@ -126,7 +126,14 @@ void Runtime::Advance(double seconds, double step) {
   loop_.Advance(seconds, step);
 }
 
-void Runtime::DeliverQueuedPointer() {
+void Runtime::DeliverQueued() {
+  for (Key key : keysHeld_) Input::Release(key);
+  keysHeld_.clear();
+  if (!keyQueue_.empty()) {
+    Input::Press(keyQueue_.front());
+    keysHeld_.push_back(keyQueue_.front());
+    keyQueue_.pop_front();
+  }
   // One press or release per frame, as a finger would; moves in between go together.
   while (!pointerQueue_.empty()) {
     PointerEvent e = pointerQueue_.front();
@@ -179,8 +186,10 @@ void Runtime::OnKeyDown(Key key) {
 bool Runtime::Relaunch() {
   ResetProcess();
   pointerQueue_.clear();
+  keyQueue_.clear();
+  keysHeld_.clear();
   events_ = std::make_unique<EventSystem>();
-  return LoadScene(LAUNCH_SCENE);
+  return LoadScene(SceneNumber::TITLE);
 }
 
 }  // namespace app

@@ -57,6 +57,8 @@ class Runtime : private engine::PlatformListener {
 
   // Pointer events for the next frame's input phase (headless runs); a window feeds its own.
   void QueuePointer(PointerEvent event) { pointerQueue_.push_back(event); }
+  // A key pressed in the next frame's input phase and released in the one after (headless runs).
+  void QueueKey(engine::Key key) { keyQueue_.push_back(key); }
 
   // Draws the current state and saves it (headless renders only when asked).
   bool SaveScreenshot(const std::string& path, std::string& error);
@@ -83,7 +85,7 @@ class Runtime : private engine::PlatformListener {
   void OnKeyUp(engine::Key key) override;
   void OnQuit() override;
   void OnMinimized(bool minimized) override;
-  void DeliverQueuedPointer();
+  void DeliverQueued();
   void DrawFrame(bool present);
   void PerformSceneLoad();
 
@@ -96,6 +98,8 @@ class Runtime : private engine::PlatformListener {
   engine::DrawList list_;
   engine::FrameLoop loop_;
   std::deque<PointerEvent> pointerQueue_;
+  std::deque<engine::Key> keyQueue_;
+  std::vector<engine::Key> keysHeld_;
   bool quit_ = false;
   bool sceneRefused_ = false;
   bool minimized_ = false;

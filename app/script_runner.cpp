@@ -89,8 +89,7 @@ bool ScriptRunner::Execute(const ScriptCommand& c, std::string& why) {
       Vec2 p;
       return ResolvePoint(a[0], p, why) && Tap(p);
     }
-    case Kind::TapXY:
-      return Tap({float(c.numbers[0]), float(c.numbers[1])});
+    case Kind::TapXY: return Tap({float(c.numbers[0]), float(c.numbers[1])});
     case Kind::Drag: {
       std::vector<Vec2> points;
       for (const std::string& path : a) {
@@ -110,11 +109,15 @@ bool ScriptRunner::Execute(const ScriptCommand& c, std::string& why) {
       Frames(1);
       return true;
     }
-    case Kind::Wait:
-      Frames(std::llround(c.numbers[0] / step_));
+    case Kind::Key: {
+      engine::Key key;
+      ScriptKey(a[0], key);
+      runtime_.QueueKey(key);
+      Frames(2);
       return true;
-    case Kind::Idle:
-      return Idle(why);
+    }
+    case Kind::Wait: Frames(std::llround(c.numbers[0] / step_)); return true;
+    case Kind::Idle: return Idle(why);
     case Kind::ExpectFlag: {
       int id = int(c.numbers[0]);
       auto value = GameProbes::Flag(id);
@@ -147,9 +150,21 @@ bool ScriptRunner::Execute(const ScriptCommand& c, std::string& why) {
     case Kind::ExpectLog:
       if (!engine::Log::Contains(a[0])) why = "the log has no such line";
       return engine::Log::Contains(a[0]);
+    case Kind::ExpectShown:
+    case Kind::ExpectHidden: {
+      engine::Scene* scene = runtime_.scene();
+      engine::GameObject* object = scene ? scene->Find(a[0]) : nullptr;
+      if (!object) {
+        why = "no object at \"" + a[0] + "\"";
+        return false;
+      }
+      bool wanted = c.kind == Kind::ExpectShown;
+      if (object->activeInHierarchy() != wanted) why = std::string("it is ") + (wanted ? "hidden" : "shown");
+      return object->activeInHierarchy() == wanted;
+    }
     case Kind::Shot: {
       if (shotsDir_.empty()) return true;  // screenshots were not asked for
-      if (!IsPlainFileName(a[0])) {  // never outside the shots folder, however the command was made
+      if (!IsPlainFileName(a[0])) {        // never outside the shots folder, however the command was made
         why = "a shot name is a plain file name";
         return false;
       }

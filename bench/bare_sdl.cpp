@@ -35,8 +35,8 @@ int main(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; i += 2) {
     if (!std::strcmp(argv[i], "--svg")) svg = argv[i + 1];
     else if (!std::strcmp(argv[i], "--font")) font = argv[i + 1];
-    else if (!std::strcmp(argv[i], "--size") && std::sscanf(argv[i + 1], "%dx%d", &width, &height) == 2) {}
-    else return Fail("usage", "bench_bare_sdl [--svg FILE] [--font FILE] [--size WxH]");
+    else if (!std::strcmp(argv[i], "--size") && std::sscanf(argv[i + 1], "%dx%d", &width, &height) == 2) {
+    } else return Fail("usage", "bench_bare_sdl [--svg FILE] [--font FILE] [--size WxH]");
   }
 
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail("SDL_Init", SDL_GetError());

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <string>
 
-#include "stage_content.h"
 #include "engine/audio/audio.h"
 #include "engine/core/process_state.h"
 #include "engine/core/scene.h"
@@ -24,6 +23,7 @@
 #include "engine/time/tween_manager.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_renderer.h"
+#include "stage_content.h"
 
 namespace bench {
 

@@ -7,8 +7,8 @@
 
 #include "allocation_counter.h"
 #include "engine/data/assets.h"
-#include "engine/render/draw_list.h"
 #include "engine/render/detail/software_backend.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text_renderer.h"
 
@@ -36,7 +36,8 @@ struct Scene {
     for (int i = 0; i < quads; ++i) {
       Vec2 at{90.0f + (i * 137) % 900, 100.0f + (i * 211) % 1700};
       float angle = i % 5 == 0 ? 30.0f : 0.0f;
-      list.AddRect(Affine2D::TRS(at, angle, {1, 1}), {-60, -60, 60, 60}, {1, 1, 1, i % 3 ? 1.0f : 0.6f}, sprites[i % 4]);
+      list.AddRect(Affine2D::TRS(at, angle, {1, 1}), {-60, -60, 60, 60}, {1, 1, 1, i % 3 ? 1.0f : 0.6f},
+                   sprites[i % 4]);
     }
     TextStyle style;
     style.fontSize = 48;
@@ -49,7 +50,8 @@ struct Scene {
 
 void BM_SoftwareFrame(benchmark::State& state) {
   std::string error;
-  auto backend = SoftwareBackend::Create(static_cast<int>(state.range(0)), static_cast<int>(state.range(0)) * 16 / 9, error);
+  auto backend =
+      SoftwareBackend::Create(static_cast<int>(state.range(0)), static_cast<int>(state.range(0)) * 16 / 9, error);
   Scene scene;
   DrawList list;
   auto frame = [&] {
@@ -63,7 +65,8 @@ void BM_SoftwareFrame(benchmark::State& state) {
   uint64_t rastersBefore = backend->textures().CreatedCount();
   const size_t before = engine::test::AllocationCount();
   for (auto _ : state) frame();
-  state.counters["allocs/frame"] = benchmark::Counter(double(engine::test::AllocationCount() - before) / state.iterations());
+  state.counters["allocs/frame"] =
+      benchmark::Counter(double(engine::test::AllocationCount() - before) / state.iterations());
   state.counters["new textures"] = double(backend->textures().CreatedCount() - rastersBefore);
   state.counters["quads"] = double(list.size());
 }
@@ -80,7 +83,8 @@ void BM_BuildListOnly(benchmark::State& state) {
     scene.Build(list, 400);
     benchmark::DoNotOptimize(list.commands().data());
   }
-  state.counters["allocs/frame"] = benchmark::Counter(double(engine::test::AllocationCount() - before) / state.iterations());
+  state.counters["allocs/frame"] =
+      benchmark::Counter(double(engine::test::AllocationCount() - before) / state.iterations());
 }
 BENCHMARK(BM_BuildListOnly)->Unit(benchmark::kMicrosecond);
 

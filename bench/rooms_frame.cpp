@@ -40,7 +40,8 @@ void BM_RoomsSteadyFrame(benchmark::State& state) {
   for (int i = 0; i < 120; ++i) f.loop.Step(1.0 / 60);
   const size_t before = engine::test::AllocationCount();
   for (auto _ : state) f.loop.Step(1.0 / 60);
-  state.counters["allocs/frame"] = benchmark::Counter(double(engine::test::AllocationCount() - before) / double(state.iterations()));
+  state.counters["allocs/frame"] =
+      benchmark::Counter(double(engine::test::AllocationCount() - before) / double(state.iterations()));
 }
 BENCHMARK(BM_RoomsSteadyFrame)->ArgName("particles")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -52,7 +52,8 @@ struct LateGame {
 void BM_SetEnableFlag(benchmark::State& state) {
   LateGame game;
   for (auto _ : state) game.save->SetEnableFlag(41);
-  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(game.dir + "/" + SaveData::DefaultFileName()));
+  state.counters["bytes"] =
+      static_cast<double>(std::filesystem::file_size(game.dir + "/" + SaveData::DefaultFileName()));
 }
 BENCHMARK(BM_SetEnableFlag)->Unit(benchmark::kMillisecond);
 

@@ -7,8 +7,8 @@
 #include <chrono>
 
 #include "allocation_counter.h"
-#include "engine/core/scene.h"
 #include "engine/core/process_state.h"
+#include "engine/core/scene.h"
 #include "engine/platform/storage.h"
 #include "engine/ui/image.h"
 #include "game/rooms/supplements_manager.h"
@@ -31,9 +31,12 @@ void BM_SceneryUpdate(benchmark::State& state) {
       picture->AddComponent<engine::Image>();
       auto* scenery = picture->AddComponent<SupplementsManager>();
       switch (i % 3) {
-        case 0: scenery->needFlagIDs = {30}; break;             // waiting for a later step
-        case 1: scenery->needFlagIDs = {5, 10}; break;          // shown
-        default: scenery->needFlagIDs = {5}; scenery->removeFlagID = 15; break;  // used up
+        case 0: scenery->needFlagIDs = {30}; break;     // waiting for a later step
+        case 1: scenery->needFlagIDs = {5, 10}; break;  // shown
+        default:
+          scenery->needFlagIDs = {5};
+          scenery->removeFlagID = 15;
+          break;  // used up
       }
     }
     scene.Update();  // Start runs, buffers reach their steady size

@@ -26,9 +26,7 @@ void Populate(Values& v, int n) {
     Vec3* p = &v.points[i];
     if (i % 10 == 9) {
       // Every tenth animation is a looping sequence of two moves and a callback.
-      auto move = [p](Vec3 to) {
-        return Tween::To([p] { return *p; }, [p](Vec3 q) { *p = q; }, to, 0.4f);
-      };
+      auto move = [p](Vec3 to) { return Tween::To([p] { return *p; }, [p](Vec3 q) { *p = q; }, to, 0.4f); };
       Sequence::Create()
           .Append(move({100, 0, 0}))
           .AppendCallback([f] { *f += 1; })

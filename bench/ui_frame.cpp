@@ -60,9 +60,11 @@ struct RoomScene {
     auto* row = strip->AddComponent<HorizontalLayoutGroup>();
     row->childControlWidth = row->childControlHeight = false;
     row->spacing = 10;
-    for (int i = 0; i < 8; ++i) Box(scene, strip, "Slot" + std::to_string(i), {0, 0}, {140, 140})->AddComponent<Image>();
+    for (int i = 0; i < 8; ++i)
+      Box(scene, strip, "Slot" + std::to_string(i), {0, 0}, {140, 140})->AddComponent<Image>();
     for (int i = 0; i < 10; ++i) {
-      auto* text = Box(scene, game, "Label" + std::to_string(i), {0, 700.0f - i * 120}, {800, 100})->AddComponent<Text>();
+      auto* text =
+          Box(scene, game, "Label" + std::to_string(i), {0, 700.0f - i * 120}, {800, 100})->AddComponent<Text>();
       text->text = i % 2 ? "ヒントを見る" : "Find the key before the bell rings";
       text->fontSize = 40;
     }
@@ -88,7 +90,8 @@ void BM_UiDrawList(benchmark::State& state) {
     renderer.Build(room.scene, list);
     benchmark::DoNotOptimize(list.size());
   }
-  state.counters["allocs/frame"] = benchmark::Counter(double(engine::test::AllocationCount() - before) / double(state.iterations()));
+  state.counters["allocs/frame"] =
+      benchmark::Counter(double(engine::test::AllocationCount() - before) / double(state.iterations()));
   state.counters["quads"] = double(list.size());
 }
 BENCHMARK(BM_UiDrawList)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
@@ -99,7 +102,8 @@ void BM_UiRaycast(benchmark::State& state) {
   for (int i = 0; i < 5; ++i) events.RaycastAll({540, 960});
   const size_t before = engine::test::AllocationCount();
   for (auto _ : state) benchmark::DoNotOptimize(events.RaycastAll({540, 960}).size());
-  state.counters["allocs/frame"] = benchmark::Counter(double(engine::test::AllocationCount() - before) / double(state.iterations()));
+  state.counters["allocs/frame"] =
+      benchmark::Counter(double(engine::test::AllocationCount() - before) / double(state.iterations()));
 }
 BENCHMARK(BM_UiRaycast)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
 
@@ -108,7 +112,8 @@ void BM_ParticleStep(benchmark::State& state) {
   for (int i = 0; i < 60; ++i) room.particles->Simulate(1.0f / 60);
   const size_t before = engine::test::AllocationCount();
   for (auto _ : state) room.particles->Simulate(1.0f / 60);
-  state.counters["allocs/frame"] = benchmark::Counter(double(engine::test::AllocationCount() - before) / double(state.iterations()));
+  state.counters["allocs/frame"] =
+      benchmark::Counter(double(engine::test::AllocationCount() - before) / double(state.iterations()));
   state.counters["particles"] = room.particles->particleCount();
 }
 BENCHMARK(BM_ParticleStep)->Unit(benchmark::kMicrosecond);

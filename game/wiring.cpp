@@ -11,6 +11,7 @@
 // process reset leaves the hooks alone: they are how the program is put together, not its state.
 //
 // Component types still register themselves where they are defined (ESCAPE_REGISTER_COMPONENT).
+#include "engine/core/action_scope.h"
 #include "engine/core/game_object.h"
 #include "engine/data/scene_loader.h"
 #include "engine/ui/canvas_group.h"
@@ -29,6 +30,7 @@
 #include "game/rooms/supplements_manager.h"
 #include "game/puzzles/switch_supplements.h"
 #include "game/state/game_manager.h"
+#include "game/state/save_transaction.h"
 #include "game/state/startup_order.h"
 #include "game/touch/touch_manager.h"
 
@@ -110,12 +112,19 @@ void InstallStateLinks() {
   };
 }
 
+void InstallSaveTransactions() {
+  // Every handler the engine runs for the player (a tap, a timeline's callback, a routine step) is
+  // one save transaction: what it changed is written whole when it returns.
+  engine::ActionScope::SetHooks(&SaveTransaction::Begin, [] { (void)SaveTransaction::End(); });
+}
+
 void InstallSceneChecks() {
   // Refused at load: a GameManager that would wake before the SaveManager it loads flags through.
   engine::SceneLoader::AddSceneCheck(
       [](const std::vector<GameObject*>& roots) { return StartupOrder::Check(roots); });
 }
 
-const bool installed = (InstallRoomSteps(), InstallRoomLinks(), InstallStateLinks(), InstallSceneChecks(), true);
+const bool installed = (InstallRoomSteps(), InstallRoomLinks(), InstallStateLinks(), InstallSaveTransactions(), InstallSceneChecks(),
+                        true);
 
 }  // namespace

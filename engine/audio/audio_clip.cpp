@@ -42,8 +42,8 @@ bool DecodeWav(const std::string& bytes, const std::string& path, std::vector<in
     return false;
   }
   SDL_AudioCVT cvt;
-  int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
-                                AudioClip::CHANNELS, AudioClip::FREQUENCY);
+  int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, AudioClip::CHANNELS,
+                                AudioClip::FREQUENCY);
   if (built < 0) {
     error = path + ": cannot convert its audio format (" + SDL_GetError() + ")";
     SDL_FreeWAV(buffer);

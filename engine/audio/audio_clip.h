@@ -62,7 +62,7 @@ class AudioClip {
   int64_t frames_ = 0;
   mutable std::mutex renderMutex_;
   mutable std::vector<int16_t> pcm_;
-  mutable std::unique_ptr<SoundDescription> pending_;  // until rendered
+  mutable std::unique_ptr<SoundDescription> pending_;    // until rendered
   mutable std::future<std::vector<int16_t>> rendering_;  // eager synthesis in progress
   mutable std::atomic<bool> ready_{false};
 };

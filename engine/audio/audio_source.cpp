@@ -21,7 +21,8 @@ void AudioSource::Play() {
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& shot, float volumeScale) {
   if (!shot || !isActiveAndEnabled()) return;
   std::erase_if(oneShots_, [](const OneShot& s) { return !Audio::Mixer().IsPlaying(s.voice); });
-  if (VoiceId v = Audio::Mixer().Play(shot, EffectiveVolume() * volumeScale, false)) oneShots_.push_back({v, volumeScale});
+  if (VoiceId v = Audio::Mixer().Play(shot, EffectiveVolume() * volumeScale, false))
+    oneShots_.push_back({v, volumeScale});
 }
 
 void AudioSource::Stop() {

@@ -20,7 +20,7 @@ class AudioSource : public Component {
   std::shared_ptr<AudioClip> clip;
   bool playOnAwake = true;  // plays whenever the source becomes enabled
   bool mute = false;
-  float volume = 1;         // 0..1; changes apply while playing (fades)
+  float volume = 1;  // 0..1; changes apply while playing (fades)
   bool loop = false;
 
   template <class V>

@@ -56,7 +56,9 @@ struct Reader {
     if (it == obj.end()) return true;
     if (it->is_string()) {
       double f = SoundSynth::NoteFrequency(it->get<std::string>());
-      if (f <= 0) return Fail(where + "." + key, "\"" + it->get<std::string>() + "\" is not a note name (like \"A4\", \"C#5\", \"Bb3\")");
+      if (f <= 0)
+        return Fail(where + "." + key,
+                    "\"" + it->get<std::string>() + "\" is not a note name (like \"A4\", \"C#5\", \"Bb3\")");
       out = f;
       return true;
     }
@@ -64,7 +66,7 @@ struct Reader {
   }
 };
 
-const std::set<std::string> SOUND_KEYS = {"wave", "volume", "attack", "decay", "sustain", "release", "pan",
+const std::set<std::string> SOUND_KEYS = {"wave", "volume",  "attack",  "decay",     "sustain",  "release", "pan",
                                           "duty", "vibrato", "lowpass", "lowpassTo", "highpass", "slide"};
 
 bool ParseWave(Reader& r, const json& obj, const std::string& where, Waveform& out) {
@@ -83,7 +85,8 @@ bool ParseWave(Reader& r, const json& obj, const std::string& where, Waveform& o
       }
     }
   }
-  return r.Fail(where + ".wave", "unknown waveform " + JsonReader::Excerpt(*it) + " (expected sine, square, triangle, saw or noise)");
+  return r.Fail(where + ".wave",
+                "unknown waveform " + JsonReader::Excerpt(*it) + " (expected sine, square, triangle, saw or noise)");
 }
 
 // The settings shared by notes and tracks.
@@ -110,7 +113,8 @@ bool ParseSound(Reader& r, const json& obj, const std::string& where, SynthNote&
   }
   if (auto it = obj.find("slide"); it != obj.end()) {
     if (*it == "linear") n.linearSlide = true;
-    else if (*it != "exponential") return r.Fail(where + ".slide", "expected \"linear\" or \"exponential\", found " + JsonReader::Excerpt(*it));
+    else if (*it != "exponential")
+      return r.Fail(where + ".slide", "expected \"linear\" or \"exponential\", found " + JsonReader::Excerpt(*it));
   }
   return true;
 }
@@ -322,8 +326,13 @@ double SoundSynth::NoteFrequency(const std::string& name) {
   if (letter < 'A' || letter > 'G') return 0;
   int semitone = SEMITONES[letter - 'A'];
   size_t i = 1;
-  if (name[i] == '#') { ++semitone; ++i; }
-  else if (name[i] == 'b') { --semitone; ++i; }
+  if (name[i] == '#') {
+    ++semitone;
+    ++i;
+  } else if (name[i] == 'b') {
+    --semitone;
+    ++i;
+  }
   if (i >= name.size()) return 0;
   char* end = nullptr;
   long octave = std::strtol(name.c_str() + i, &end, 10);
@@ -337,7 +346,8 @@ bool SoundSynth::Parse(const std::string& text, const std::string& file, SoundDe
   json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (doc.is_discarded()) return r.Fail("(document)", "not valid JSON");
   if (!doc.is_object()) return r.Fail("(document)", "expected a JSON object");
-  if (!r.OnlyKeys(doc, "(document)", {"volume", "length", "bpm", "beats", "loop", "echo", "notes", "tracks"})) return false;
+  if (!r.OnlyKeys(doc, "(document)", {"volume", "length", "bpm", "beats", "loop", "echo", "notes", "tracks"}))
+    return false;
   SoundDescription d;
   double bpm = 120, beats = 0;
   if (!r.Number(doc, "volume", "volume", d.volume, 0, 4)) return false;
@@ -378,7 +388,8 @@ bool SoundSynth::Parse(const std::string& text, const std::string& file, SoundDe
   if (d.length > MAX_LENGTH) return r.Fail("length", "the sound would last longer than the limit of 300 s");
   if (d.loop) {
     for (size_t i = 0; i < d.notes.size(); ++i) {
-      if (d.notes[i].at >= d.length) return r.Fail("notes", "a note starts after the end of the loop (note " + std::to_string(i) + ")");
+      if (d.notes[i].at >= d.length)
+        return r.Fail("notes", "a note starts after the end of the loop (note " + std::to_string(i) + ")");
     }
   }
   out = std::move(d);

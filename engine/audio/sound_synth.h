@@ -41,7 +41,7 @@ struct SynthNote {
   double duration = 0;  // seconds
   Waveform wave = Waveform::Sine;
   double freq = 440;
-  double freqTo = 0;    // 0: no slide
+  double freqTo = 0;  // 0: no slide
   bool linearSlide = false;
   double volume = 1;
   double attack = 0.002;

@@ -10,9 +10,7 @@ RectTransform& Component::transform() const { return owner_->transform; }
 Scene* Component::scene() const { return owner_ ? owner_->scene() : nullptr; }
 const std::string& Component::name() const { return owner_->name; }
 
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
-}
+bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy(); }
 
 void Component::SetEnabled(bool value) {
   if (enabled_ == value) return;

@@ -59,7 +59,6 @@ class Component : public Object {
   void StopCoroutine(RoutineId id);
   void StopAllCoroutines();
 
-
  protected:
   Component() = default;
 

@@ -37,8 +37,4 @@ void HandleTable::Release(Handle handle) {
   FreeList().push_back(handle.index);
 }
 
-size_t HandleTable::LiveCount() {
-  return Slots().size() - 1 - FreeList().size();
-}
-
 }  // namespace engine

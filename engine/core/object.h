@@ -29,7 +29,6 @@ class HandleTable {
     const Slot& slot = slots[handle.index];
     return slot.generation == handle.generation ? slot.object : nullptr;
   }
-  static size_t LiveCount();
 
  private:
   struct Slot {

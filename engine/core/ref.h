@@ -16,8 +16,7 @@ class Ref {
   Ref(std::nullptr_t) {}
   Ref(T* target) : handle_(target ? static_cast<const Object*>(target)->handle() : Handle{}) {}
   template <class U>
-    requires std::is_base_of_v<T, U>
-  Ref(const Ref<U>& other) : handle_(other.handle()) {}
+  requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) : handle_(other.handle()) {}
 
   // Null when the target was destroyed (or never set).
   T* Get() const { return static_cast<T*>(HandleTable::Resolve(handle_)); }

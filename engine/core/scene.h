@@ -80,7 +80,6 @@ class Scene {
   void QueueStart(Component* component);
   // Components that may run this frame: started, enabled, on active objects, in tree order.
   void SnapshotRunnable();
-  void RemoveRoot(GameObject* object);
   std::unique_ptr<GameObject> DetachFromParent(GameObject* object);
   void DestroyNow(GameObject* object);
 

@@ -20,8 +20,8 @@ namespace detail {
 std::vector<std::pair<std::string, long long>> ParseEnumSpelling(std::string_view spelling);
 }
 
-#define ESCAPE_ENUM(Name, ...)                                                   \
-  enum class Name : int { __VA_ARGS__ };                                         \
+#define ESCAPE_ENUM(Name, ...)           \
+  enum class Name : int { __VA_ARGS__ }; \
   friend constexpr std::string_view EscapeEnumSpelling(Name) { return #__VA_ARGS__; }
 
 template <class E>

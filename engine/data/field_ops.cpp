@@ -9,9 +9,7 @@
 
 namespace engine {
 
-std::string DescribeJson(const Json& json) {
-  return JsonReader::Excerpt(json, 60);
-}
+std::string DescribeJson(const Json& json) { return JsonReader::Excerpt(json, 60); }
 
 void LoadFields(const Json& json, void* base, const std::vector<FieldInfo>& fields, LoadContext& ctx,
                 const char* const* ignoredKeys) {

@@ -250,7 +250,8 @@ void Load(const Json& json, F& field, LoadContext& ctx) {
   } else if constexpr (std::is_same_v<F, Event>) {
     ctx.LoadEvent(json, field);
   } else {
-    static_assert(requires { RecordFields<F>(); }, "field type has no loader");
+    static_assert(
+        requires { RecordFields<F>(); }, "field type has no loader");
     if (!json.is_object()) {
       ExpectError(ctx, "an object", json);
       return;
@@ -290,8 +291,7 @@ Json Save(const F& field, const SaveContext& ctx) {
             using A = std::decay_t<decltype(a)>;
             if constexpr (std::is_same_v<A, Ref<GameObject>> || std::is_same_v<A, Ref<Component>>)
               c["arg"] = ctx.PathOf(a.handle());
-            else if constexpr (!std::is_same_v<A, std::monostate>)
-              c["arg"] = a;
+            else if constexpr (!std::is_same_v<A, std::monostate>) c["arg"] = a;
           },
           call.arg);
       out.push_back(std::move(c));
@@ -356,8 +356,9 @@ const FieldOps& FieldOpsFor() {
   static const FieldOps ops{
       [](const Json& json, void* field, LoadContext& ctx) { detail::Load(json, *static_cast<F*>(field), ctx); },
       [](void* dst, const void* src) { *static_cast<F*>(dst) = *static_cast<const F*>(src); },
-      detail::HoldsRefs<F>() ? +[](void* field, const RefRemap& remap) { detail::Remap(*static_cast<F*>(field), remap); }
-                             : nullptr,
+      detail::HoldsRefs<F>()
+          ? +[](void* field, const RefRemap& remap) { detail::Remap(*static_cast<F*>(field), remap); }
+          : nullptr,
       [](const void* field, const SaveContext& ctx) { return detail::Save(*static_cast<const F*>(field), ctx); },
       [] { return detail::Kind<F>(); },
   };

@@ -20,7 +20,9 @@ constexpr ArgKind ArgKindOf() {
   else if constexpr (std::is_same_v<D, GameObject*>) return ArgKind::Object;
   else if constexpr (std::is_pointer_v<D> && std::is_base_of_v<Component, std::remove_pointer_t<D>>)
     return ArgKind::Component;
-  else static_assert(sizeof(D) == 0, "bindable methods take no argument or an int, float, string, bool, object or component");
+  else
+    static_assert(sizeof(D) == 0,
+                  "bindable methods take no argument or an int, float, string, bool, object or component");
 }
 
 template <class A>

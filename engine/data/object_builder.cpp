@@ -79,7 +79,8 @@ std::unique_ptr<GameObject> ObjectBuilder::BuildInstance(const Json& json, const
   ctx_.SetObject(file, path, nullptr);
   for (auto& [key, value] : json.items())
     if (!IsOneOf(key, {"prefab", "name", "active", "tag", "rect", "components", "children"}))
-      Problem("unknown key " + Quote(key) + " in a prefab instance (expected prefab, name, active, tag, rect, "
+      Problem("unknown key " + Quote(key) +
+              " in a prefab instance (expected prefab, name, active, tag, rect, "
               "components or children)");
   if (json.contains("name") && !json["name"].is_string()) {
     std::string ignored;
@@ -149,7 +150,8 @@ void ObjectBuilder::ApplyRect(GameObject& object, const Json& rect) {
     else if (key == "rotation") LoadValue(value, t.localEulerAngles.z, "rotation", ctx_);
     else if (key == "scale") LoadValue(value, t.localScale, "scale", ctx_);
     else if (key == "z") LoadValue(value, t.localZ, "z", ctx_);
-    else Problem("unknown key " + Quote(key) + " (expected pos, size, anchorMin, anchorMax, pivot, rotation, scale, z)");
+    else
+      Problem("unknown key " + Quote(key) + " (expected pos, size, anchorMin, anchorMax, pivot, rotation, scale, z)");
   }
   ctx_.PopField();
 }
@@ -167,7 +169,8 @@ void ObjectBuilder::AddComponents(GameObject& object, const Json& list) {
     ctx_.PushField("components[" + std::to_string(i) + "]");
     const TypeInfo* info = nullptr;
     if (!entry.is_object()) Problem("expected a component {\"type\": NAME, ...}, got " + DescribeJson(entry));
-    else if (!entry.contains("type") || !entry["type"].is_string()) Problem("a component needs \"type\": its type name");
+    else if (!entry.contains("type") || !entry["type"].is_string())
+      Problem("a component needs \"type\": its type name");
     else if (!(info = TypeRegistry::Find(entry["type"].get<std::string>())))
       Problem("unknown component type " + Quote(entry["type"].get<std::string>()));
     ctx_.PopField();
@@ -229,7 +232,8 @@ const Json* ObjectBuilder::Prefab(const std::string& contentPath, std::string& w
     it = prefabs_.emplace(contentPath, std::move(json)).first;
   }
   if (!it->second.is_null()) return &it->second;
-  why = exists ? "prefab " + Quote(contentPath) + " cannot be used (see its problems)" : "no prefab file " + Quote(contentPath);
+  why = exists ? "prefab " + Quote(contentPath) + " cannot be used (see its problems)"
+               : "no prefab file " + Quote(contentPath);
   return nullptr;
 }
 

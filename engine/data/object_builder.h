@@ -18,8 +18,7 @@ class ObjectBuilder {
   static constexpr int MAX_OBJECT_DEPTH = 64;
   static constexpr size_t MAX_OBJECTS = 100000;
 
-  explicit ObjectBuilder(SceneLoadContext& ctx, std::vector<std::string>& problems)
-      : ctx_(ctx), problems_(problems) {}
+  explicit ObjectBuilder(SceneLoadContext& ctx, std::vector<std::string>& problems) : ctx_(ctx), problems_(problems) {}
 
   // One object entry of `file`. `parentPath` is the path of the parent in the finished tree ("" for
   // a root); `label` names an entry that has no usable name ("objects[2]"); `forcedName`, when given,
@@ -39,8 +38,7 @@ class ObjectBuilder {
   std::unique_ptr<GameObject> BuildInstance(const Json& json, const std::string& file, const std::string& parentPath,
                                             const std::string& label, int depth, const std::string* forcedName);
   // The keys an object entry and a prefab instance share: active, tag, rect, components, children.
-  void ApplyKeys(GameObject& object, const Json& json, const std::string& file, const std::string& path,
-                 int depth);
+  void ApplyKeys(GameObject& object, const Json& json, const std::string& file, const std::string& path, int depth);
   void ApplyRect(GameObject& object, const Json& rect);
   void AddComponents(GameObject& object, const Json& list);
   void AddChildren(GameObject& object, const Json& list, const std::string& file, const std::string& path, int depth);

@@ -19,7 +19,9 @@ struct ObjectPath {
 
   // False, with the reason, when the text is not a path.
   static bool Parse(std::string_view text, ObjectPath& out, std::string& why);
-  bool relative() const { return object == "." || object == ".." || object.rfind("./", 0) == 0 || object.rfind("../", 0) == 0; }
+  bool relative() const {
+    return object == "." || object == ".." || object.rfind("./", 0) == 0 || object.rfind("../", 0) == 0;
+  }
 };
 
 // Finds the object a path names. Relative paths start at `from`; absolute ones at the `roots` (the

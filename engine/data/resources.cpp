@@ -12,8 +12,8 @@ bool ResourcePath(const std::string& name, std::string& path, std::vector<std::s
   std::string why;
   path = std::string(Resources::FOLDER) + "/" + name;
   if (name.empty() || !ContentPath::Check(name, why)) {
-    problems.push_back(ContentPath::File(Resources::FOLDER) + ": resource name \"" + name + "\": " +
-                       (name.empty() ? "empty name" : why));
+    problems.push_back(ContentPath::File(Resources::FOLDER) + ": resource name \"" + name +
+                       "\": " + (name.empty() ? "empty name" : why));
     return false;
   }
   return true;

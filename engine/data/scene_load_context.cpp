@@ -260,8 +260,8 @@ void SceneLoadContext::ResolveCall(const DeferredCall& deferred) {
     }
     method = info->FindMethod(call.methodName);
     if (!method) {
-      Report(site, "no method " + Quote(call.methodName) + " on " + path.type + " (methods: " +
-                       MethodList(info->methods()) + ")");
+      Report(site, "no method " + Quote(call.methodName) + " on " + path.type +
+                       " (methods: " + MethodList(info->methods()) + ")");
       return;
     }
   } else if (call.methodName == "SetActive") {

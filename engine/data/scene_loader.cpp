@@ -75,7 +75,8 @@ SceneLoadResult BuildPrefab(const Json& json, const std::string& fileName, const
   ObjectBuilder builder(ctx, result.problems);
   if (!contentPath.empty()) builder.EnterPrefab(contentPath);
   if (!json.is_object()) {
-    result.problems.push_back(fileName + ": a prefab file holds one object {\"name\": ..., \"components\": [...]}, got " +
+    result.problems.push_back(fileName +
+                              ": a prefab file holds one object {\"name\": ..., \"components\": [...]}, got " +
                               DescribeJson(json));
     return result;
   }

@@ -20,8 +20,8 @@ class SceneManager {
   static int PendingBuildIndex();  // -1 when none
 
   struct LoadOutcome {
-    Scene* scene = nullptr;               // the new active scene, null when refused
-    std::vector<std::string> problems;    // every problem of the refused scene
+    Scene* scene = nullptr;             // the new active scene, null when refused
+    std::vector<std::string> problems;  // every problem of the refused scene
   };
   // Performs the requested load (the frame loop's scene-load step). With nothing pending: no scene,
   // no problems.

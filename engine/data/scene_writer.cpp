@@ -35,7 +35,8 @@ OrderedJson DumpRect(const RectTransform& t) {
   PutIfChanged(rect, "anchorMax", t.anchorMax, d.anchorMax);
   PutIfChanged(rect, "pivot", t.pivot, d.pivot);
   if (t.localEulerAngles.z != d.localEulerAngles.z) rect["rotation"] = t.localEulerAngles.z;
-  if (t.localScale != d.localScale) rect["scale"] = OrderedJson::array({t.localScale.x, t.localScale.y, t.localScale.z});
+  if (t.localScale != d.localScale)
+    rect["scale"] = OrderedJson::array({t.localScale.x, t.localScale.y, t.localScale.z});
   if (t.localZ != d.localZ) rect["z"] = t.localZ;
   return rect;
 }

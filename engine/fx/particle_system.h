@@ -30,24 +30,24 @@ class ParticleSystem : public Component, public SortedDrawable {
   static constexpr float GRAVITY = 9.81f;  // particle units per second squared, times gravityModifier
   static constexpr float PREWARM_STEP = 1.0f / 60;
 
-  float duration = 5;           // seconds of one emission cycle
+  float duration = 5;  // seconds of one emission cycle
   bool looping = true;
-  float startLifetime = 5;      // seconds
-  float startSize = 1;          // particle units
-  float startSpeed = 5;         // particle units per second
+  float startLifetime = 5;  // seconds
+  float startSize = 1;      // particle units
+  float startSpeed = 5;     // particle units per second
   Color startColor = Color::White();
-  float endAlpha = 1;           // alpha multiplier reached at the end of a particle's life
+  float endAlpha = 1;  // alpha multiplier reached at the end of a particle's life
   float gravityModifier = 0;
-  float emissionRate = 10;      // particles per second
-  int burstCount = 0;           // particles emitted at once at the start of every cycle
+  float emissionRate = 10;  // particles per second
+  int burstCount = 0;       // particles emitted at once at the start of every cycle
   int maxParticles = 1000;
   Shape shape = Shape::Cone;
-  float angle = 25;             // cone: spread in degrees either side of straight up
-  float radius = 1;             // cone: half the width of the base; circle: the radius
-  bool prewarm = false;         // a looping emitter starts as if it had run a whole cycle
-  bool playOnAwake = true;      // plays whenever its object is shown
+  float angle = 25;         // cone: spread in degrees either side of straight up
+  float radius = 1;         // cone: half the width of the base; circle: the radius
+  bool prewarm = false;     // a looping emitter starts as if it had run a whole cycle
+  bool playOnAwake = true;  // plays whenever its object is shown
   uint32_t randomSeed = 1;
-  float unitSize = 100;         // canvas units per particle unit
+  float unitSize = 100;  // canvas units per particle unit
   std::shared_ptr<Sprite> sprite;
   // Multiplies every particle's colour, living or yet to be born (a renderer's material colour).
   Color rendererColor = Color::White();

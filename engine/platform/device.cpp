@@ -18,9 +18,9 @@ namespace engine {
 namespace {
 
 std::mutex deviceMutex;
-bool hasOverride = false;     // guarded by deviceMutex
-std::string overrideTag;      // guarded by deviceMutex
-Device::Opener opener;        // guarded by deviceMutex
+bool hasOverride = false;         // guarded by deviceMutex
+std::string overrideTag;          // guarded by deviceMutex
+Device::Opener opener;            // guarded by deviceMutex
 Device::CaptureFunction capture;  // guarded by deviceMutex
 
 std::string Lower(std::string_view s) {

@@ -26,7 +26,8 @@ FileRead::Result Refused(const struct stat& st) {
 
 FileRead::Result TooLarge(unsigned long long size, size_t maxBytes) {
   return {FileRead::Status::TooLarge, (size ? "is " + std::to_string(size) + " bytes" : std::string("is larger")) +
-                                          ", more than the " + std::to_string(maxBytes) + " bytes such a file may hold"};
+                                          ", more than the " + std::to_string(maxBytes) +
+                                          " bytes such a file may hold"};
 }
 
 }  // namespace
@@ -40,7 +41,8 @@ FileRead::Result FileRead::Whole(const std::string& path, size_t maxBytes, std::
     return {Status::Failed, std::string("cannot be read: ") + std::strerror(err)};
   }
   if (!S_ISREG(st.st_mode)) return Refused(st);
-  if (static_cast<unsigned long long>(st.st_size) > maxBytes) return TooLarge(static_cast<unsigned long long>(st.st_size), maxBytes);
+  if (static_cast<unsigned long long>(st.st_size) > maxBytes)
+    return TooLarge(static_cast<unsigned long long>(st.st_size), maxBytes);
 
   int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {

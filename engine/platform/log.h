@@ -1,7 +1,7 @@
 // Log: the debug log. Every line goes to an in-memory sink (tests and play scripts read it back);
-// errors always, and the other lines when verbose, go to stderr too. Lines are UTF-8 and kept exactly as given: the game quotes its own log
-// lines and play scripts compare against them. Safe to call from any thread: ad callbacks log from
-// their worker threads.
+// errors always, and the other lines when verbose, go to stderr too. Lines are UTF-8 and kept exactly as given: the
+// game quotes its own log lines and play scripts compare against them. Safe to call from any thread: ad callbacks log
+// from their worker threads.
 #pragma once
 
 #include <cstddef>

@@ -1,9 +1,9 @@
 #include "engine/platform/prefs.h"
 
+#include <sys/stat.h>
 #include <cstdint>
 #include <mutex>
 #include <nlohmann/json.hpp>
-#include <sys/stat.h>
 #include <vector>
 
 #include "engine/core/process_state.h"

@@ -20,8 +20,8 @@ namespace engine {
 namespace {
 
 std::mutex dirMutex;
-std::string overrideDir;              // guarded by dirMutex
-std::set<std::string> sweptDirs;      // guarded by dirMutex
+std::string overrideDir;          // guarded by dirMutex
+std::set<std::string> sweptDirs;  // guarded by dirMutex
 
 std::string ErrnoText(int err) { return std::strerror(err); }
 
@@ -219,8 +219,8 @@ StorageResult Storage::WritePathAtomic(const std::string& path, std::string_view
   std::string tmp = dir + "/." + BaseName(path) + ".tmp-XXXXXX";
   int fd = mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) {
-    return StorageResult::Fail("cannot write " + path + ": cannot create a temporary file in " + dir +
-                               ": " + ErrnoText(errno));
+    return StorageResult::Fail("cannot write " + path + ": cannot create a temporary file in " + dir + ": " +
+                               ErrnoText(errno));
   }
   auto fail = [&](const char* step, int err) {
     if (fd >= 0) close(fd);
@@ -240,8 +240,7 @@ StorageResult Storage::WritePathAtomic(const std::string& path, std::string_view
     // The new contents are in place and every reader sees them; only their survival of a power
     // loss in the next moments is not assured. Saying so is honest; undoing the rename is not
     // possible.
-    return StorageResult::Fail("wrote " + path + " but could not flush its directory " + dir + ": " +
-                               ErrnoText(err));
+    return StorageResult::Fail("wrote " + path + " but could not flush its directory " + dir + ": " + ErrnoText(err));
   }
   return StorageResult::Ok();
 }

@@ -30,7 +30,9 @@ class Bitmap {
   const uint32_t* data() const { return pixels_.data(); }
 
  private:
-  size_t Index(int x, int y) const { return static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x); }
+  size_t Index(int x, int y) const {
+    return static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x);
+  }
 
   int width_ = 0, height_ = 0;
   std::vector<uint32_t> pixels_;

@@ -12,23 +12,16 @@ void DrawList::Clear() {
 
 void DrawList::AddQuad(const Quad& corners, Color color) { Add(nullptr, corners, color, Rect::Unit()); }
 
-void DrawList::AddSprite(const std::shared_ptr<const Sprite>& sprite, const Quad& corners, Color color,
-                         const Rect& uv) {
-  Add(sprite, corners, color, uv);
-}
-
 void DrawList::AddRect(const Affine2D& toCanvas, const Rect& local, Color color,
                        const std::shared_ptr<const Sprite>& sprite, const Rect& uv) {
   Add(sprite, Corners(toCanvas, local), color, uv);
 }
 
 Quad DrawList::Corners(const Affine2D& m, const Rect& r) {
-  return {m.Apply({r.xMin, r.yMin}), m.Apply({r.xMin, r.yMax}), m.Apply({r.xMax, r.yMax}),
-          m.Apply({r.xMax, r.yMin})};
+  return {m.Apply({r.xMin, r.yMin}), m.Apply({r.xMin, r.yMax}), m.Apply({r.xMax, r.yMax}), m.Apply({r.xMax, r.yMin})};
 }
 
-void DrawList::Add(const std::shared_ptr<const Sprite>& sprite, const Quad& corners, Color color,
-                   const Rect& uv) {
+void DrawList::Add(const std::shared_ptr<const Sprite>& sprite, const Quad& corners, Color color, const Rect& uv) {
   // Invisible quads never reach a back end: fully faded objects and empty masks cost nothing.
   if (color.a <= 0) return;
   int clip = clipStack_.empty() ? NO_CLIP : clipStack_.back();
@@ -57,7 +50,5 @@ void DrawList::PopClip() {
   }
   clipStack_.pop_back();
 }
-
-const Rect* DrawList::CurrentClip() const { return clipStack_.empty() ? nullptr : &clips_[clipStack_.back()]; }
 
 }  // namespace engine

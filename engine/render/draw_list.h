@@ -42,8 +42,6 @@ class DrawList {
   float pixelScale() const { return pixelScale_; }
 
   void AddQuad(const Quad& corners, Color color);
-  void AddSprite(const std::shared_ptr<const Sprite>& sprite, const Quad& corners, Color color,
-                 const Rect& uv = Rect::Unit());
   // The rectangle `local` of an object whose local-to-canvas matrix is `toCanvas`.
   void AddRect(const Affine2D& toCanvas, const Rect& local, Color color,
                const std::shared_ptr<const Sprite>& sprite = nullptr, const Rect& uv = Rect::Unit());
@@ -52,8 +50,6 @@ class DrawList {
   void PushClip(const Rect& canvasRect);
   void PopClip();
   int ClipDepth() const { return static_cast<int>(clipStack_.size()); }
-  // The clip in force (canvas units); null when nothing clips.
-  const Rect* CurrentClip() const;
 
   const std::vector<DrawCommand>& commands() const { return commands_; }
   const Rect& ClipRect(int index) const { return clips_[index]; }

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/letterbox.h"
 #include "engine/render/rect.h"
-#include "engine/render/bitmap.h"
 
 namespace engine {
 

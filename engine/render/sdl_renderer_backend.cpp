@@ -43,11 +43,6 @@ void SdlRendererBackend::Detach() {
   renderer_ = nullptr;
 }
 
-bool SdlRendererBackend::IsAccelerated() const {
-  SDL_RendererInfo info;
-  return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED);
-}
-
 Letterbox SdlRendererBackend::letterbox() const {
   int w = 0, h = 0;
   if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -123,7 +118,8 @@ void SdlRendererBackend::Draw(const DrawList& list, const Mapping& m) {
     }
     if (CopyRect(p, command, texture, color)) continue;
     // Texture v runs down the image; canvas y (and so the UV rect) runs up.
-    const SDL_FPoint tex[4] = {{uv.xMin, 1 - uv.yMin}, {uv.xMin, 1 - uv.yMax}, {uv.xMax, 1 - uv.yMax}, {uv.xMax, 1 - uv.yMin}};
+    const SDL_FPoint tex[4] = {
+        {uv.xMin, 1 - uv.yMin}, {uv.xMin, 1 - uv.yMax}, {uv.xMax, 1 - uv.yMax}, {uv.xMax, 1 - uv.yMin}};
     int base = static_cast<int>(vertices_.size());
     for (int i = 0; i < 4; ++i) vertices_.push_back({p[i], color, tex[i]});
     for (int offset : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + offset);
@@ -136,7 +132,8 @@ bool SdlRendererBackend::CopyRect(const SDL_FPoint (&p)[4], const DrawCommand& c
                                   SDL_Color color) {
   // p: bottom-left, top-left, top-right, bottom-right in target pixels (y down).
   if (p[0].x != p[1].x || p[2].x != p[3].x || p[0].y != p[3].y || p[1].y != p[2].y) return false;
-  SDL_FRect dst{std::min(p[0].x, p[3].x), std::min(p[0].y, p[1].y), std::fabs(p[3].x - p[0].x), std::fabs(p[0].y - p[1].y)};
+  SDL_FRect dst{std::min(p[0].x, p[3].x), std::min(p[0].y, p[1].y), std::fabs(p[3].x - p[0].x),
+                std::fabs(p[0].y - p[1].y)};
   if (!texture) {
     Flush(nullptr);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);

@@ -8,9 +8,9 @@
 
 #include "engine/data/assets.h"
 #include "engine/platform/file_read.h"
-#include "engine/render/svg_size.h"
 #include "engine/render/detail/sdl_handles.h"
 #include "engine/render/detail/texture_cache.h"
+#include "engine/render/svg_size.h"
 
 namespace engine {
 

@@ -13,9 +13,10 @@ bool IsSpace(char32_t cp) { return cp == ' ' || cp == '\t' || cp == 0x3000; }
 bool InList(char32_t cp, std::u32string_view list) { return list.find(cp) != std::u32string_view::npos; }
 
 bool NoBreakBefore(char32_t cp) {
-  return InList(cp, U")]},.!?:;%"
-                    U"、。，．・：；？！ー…‥）」』】〕〉》〙〗｝］｠”’〜"
-                    U"ゝゞヽヾ々〻ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ");
+  return InList(cp,
+                U")]},.!?:;%"
+                U"、。，．・：；？！ー…‥）」』】〕〉》〙〗｝］｠”’〜"
+                U"ゝゞヽヾ々〻ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ");
 }
 
 bool NoBreakAfter(char32_t cp) { return InList(cp, U"([{（「『【〔〈《〘〖｛［｟“‘"); }
@@ -113,15 +114,15 @@ void BreakParagraph(std::string_view text, size_t begin, size_t end, float maxWi
 }  // namespace
 
 bool IsCjkCharacter(char32_t cp) {
-  return (cp >= 0x1100 && cp <= 0x11FF) ||    // Hangul Jamo
-         (cp >= 0x2E80 && cp <= 0x303F) ||    // radicals, CJK symbols and punctuation
-         (cp >= 0x3040 && cp <= 0x31FF) ||    // kana, bopomofo, Hangul compatibility jamo
-         (cp >= 0x3400 && cp <= 0x4DBF) ||    // extension A
-         (cp >= 0x4E00 && cp <= 0x9FFF) ||    // unified ideographs
-         (cp >= 0xAC00 && cp <= 0xD7AF) ||    // Hangul syllables
-         (cp >= 0xF900 && cp <= 0xFAFF) ||    // compatibility ideographs
-         (cp >= 0xFF00 && cp <= 0xFFEF) ||    // full-width forms
-         (cp >= 0x20000 && cp <= 0x3FFFF);    // extensions B and later
+  return (cp >= 0x1100 && cp <= 0x11FF) ||  // Hangul Jamo
+         (cp >= 0x2E80 && cp <= 0x303F) ||  // radicals, CJK symbols and punctuation
+         (cp >= 0x3040 && cp <= 0x31FF) ||  // kana, bopomofo, Hangul compatibility jamo
+         (cp >= 0x3400 && cp <= 0x4DBF) ||  // extension A
+         (cp >= 0x4E00 && cp <= 0x9FFF) ||  // unified ideographs
+         (cp >= 0xAC00 && cp <= 0xD7AF) ||  // Hangul syllables
+         (cp >= 0xF900 && cp <= 0xFAFF) ||  // compatibility ideographs
+         (cp >= 0xFF00 && cp <= 0xFFEF) ||  // full-width forms
+         (cp >= 0x20000 && cp <= 0x3FFFF);  // extensions B and later
 }
 
 void BreakLines(std::string_view text, float maxWidth, const TextMeasure& measure, std::vector<TextLineSpan>& lines) {

@@ -56,12 +56,14 @@ void TextRenderer::Report(const std::string& error) {
 }
 
 TextRenderer::Layout* TextRenderer::Acquire(std::string_view text, const TextStyle& style, float wrapWidthCanvas,
-                                                  float pixelScale) {
+                                            float pixelScale) {
   if (text.empty() || !(style.fontSize > 0) || !(pixelScale > 0)) return nullptr;
-  int pixelSize = std::clamp(static_cast<int>(std::lround(style.fontSize * pixelScale)), 1, FontLibrary::MAX_PIXEL_SIZE);
+  int pixelSize =
+      std::clamp(static_cast<int>(std::lround(style.fontSize * pixelScale)), 1, FontLibrary::MAX_PIXEL_SIZE);
   // A few thousandths of a pixel of slack: a width that is exact in canvas units must not lose its
   // last pixel to rounding.
-  int wrapWidth = wrapWidthCanvas > 0 ? std::max(1, static_cast<int>(std::floor(wrapWidthCanvas * pixelScale + 0.01f))) : 0;
+  int wrapWidth =
+      wrapWidthCanvas > 0 ? std::max(1, static_cast<int>(std::floor(wrapWidthCanvas * pixelScale + 0.01f))) : 0;
   uint64_t hash = LayoutHash(text, pixelSize, style.language, style.lineSpacing, wrapWidth);
   auto it = layouts_.find(hash);
   if (it != layouts_.end()) {
@@ -101,8 +103,9 @@ void TextRenderer::Build(Layout& layout) {
     Report(error);
     return;
   }
-  BreakLines(layout.text, static_cast<float>(layout.wrapWidth),
-             [&](std::string_view piece) { return MeasurePiece(font, piece); }, spans_);
+  BreakLines(
+      layout.text, static_cast<float>(layout.wrapWidth),
+      [&](std::string_view piece) { return MeasurePiece(font, piece); }, spans_);
   float lineSkip = TTF_FontLineSkip(font) * layout.lineSpacing;
   int fontHeight = TTF_FontHeight(font);
   layout.lines.reserve(spans_.size());
@@ -113,7 +116,8 @@ void TextRenderer::Build(Layout& layout) {
     line.top = static_cast<int>(std::lround(i * lineSkip));
     line.height = fontHeight;
     if (line.end > line.begin)
-      line.width = static_cast<int>(MeasurePiece(font, std::string_view(layout.text).substr(line.begin, line.end - line.begin)));
+      line.width =
+          static_cast<int>(MeasurePiece(font, std::string_view(layout.text).substr(line.begin, line.end - line.begin)));
     layout.width = std::max(layout.width, line.width);
     layout.height = std::max(layout.height, line.top + line.height);
     layout.lines.push_back(std::move(line));

@@ -37,14 +37,14 @@ class TextRenderer {
   // How far (output pixels) text overflowing its rectangle is still drawn.
   static constexpr int OVERFLOW_MARGIN = 1024;
 
-  TextRenderer();                            // with a font library of its own
+  TextRenderer();                             // with a font library of its own
   explicit TextRenderer(FontLibrary& fonts);  // sharing one
   ~TextRenderer();
 
   // Sets `text` inside `rect` (in the object's local units; `toCanvas` maps them to the canvas)
   // with `style`, tinted `color`. Overflowing lines are drawn up to OVERFLOW_MARGIN beyond it.
-  void Draw(DrawList& list, std::string_view text, const TextStyle& style, const Affine2D& toCanvas,
-            const Rect& rect, Color color);
+  void Draw(DrawList& list, std::string_view text, const TextStyle& style, const Affine2D& toCanvas, const Rect& rect,
+            Color color);
 
   // The size the text takes in canvas units when wrapped to `width` (<= 0: no wrapping) at
   // `pixelScale` output pixels per canvas unit.

@@ -124,7 +124,8 @@ SDL_Texture* TextureCache::GetVector(const Sprite& sprite, SpriteTextures& textu
   SurfacePtr raster = sprite.Rasterize(alongX ? wanted : 0, alongX ? 0 : wanted, error);
   SDL_Texture* texture = raster ? Upload(raster.get(), sprite) : nullptr;
   if (!texture) {
-    Fail(sprite, textures, error.empty() ? "cannot make a texture for sprite '" + sprite.path() + "': " + SDL_GetError() : error);
+    Fail(sprite, textures,
+         error.empty() ? "cannot make a texture for sprite '" + sprite.path() + "': " + SDL_GetError() : error);
     return nullptr;
   }
   textures.lastRasterFrame = frame_;

@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 constexpr double PI = 3.14159265358979323846;
-constexpr double BACK = 1.70158;          // the classic 10% overshoot
+constexpr double BACK = 1.70158;  // the classic 10% overshoot
 constexpr double BACK_IN_OUT = BACK * 1.525;
 
 double OutBounce(double x) {
@@ -68,8 +68,7 @@ double Eval(Ease ease, double x) {
       double t = x - 1;
       return t * t * ((BACK + 1) * t + BACK) + 1;
     }
-    case Ease::InOutBack:
-      return InOut(x, [](double t) { return t * t * ((BACK_IN_OUT + 1) * t - BACK_IN_OUT); });
+    case Ease::InOutBack: return InOut(x, [](double t) { return t * t * ((BACK_IN_OUT + 1) * t - BACK_IN_OUT); });
     case Ease::InBounce: return 1 - OutBounce(1 - x);
     case Ease::OutBounce: return OutBounce(x);
     case Ease::InOutBounce: return InOut(x, [](double t) { return 1 - OutBounce(1 - t); });
@@ -78,16 +77,10 @@ double Eval(Ease ease, double x) {
 }
 
 constexpr std::string_view NAMES[EASE_COUNT] = {
-    "Linear",
-    "InQuad", "OutQuad", "InOutQuad",
-    "InCubic", "OutCubic", "InOutCubic",
-    "InQuart", "OutQuart", "InOutQuart",
-    "InQuint", "OutQuint", "InOutQuint",
-    "InSine", "OutSine", "InOutSine",
-    "InExpo", "OutExpo", "InOutExpo",
-    "InCirc", "OutCirc", "InOutCirc",
-    "InBack", "OutBack", "InOutBack",
-    "InBounce", "OutBounce", "InOutBounce",
+    "Linear",    "InQuad",    "OutQuad",    "InOutQuad", "InCubic",   "OutCubic",   "InOutCubic",
+    "InQuart",   "OutQuart",  "InOutQuart", "InQuint",   "OutQuint",  "InOutQuint", "InSine",
+    "OutSine",   "InOutSine", "InExpo",     "OutExpo",   "InOutExpo", "InCirc",     "OutCirc",
+    "InOutCirc", "InBack",    "OutBack",    "InOutBack", "InBounce",  "OutBounce",  "InOutBounce",
 };
 
 }  // namespace

@@ -31,16 +31,14 @@ Tween LocalMoveAxis(RectTransform& rt, int axis, float end, float duration) {
 
 Tween RectTweens::Move(RectTransform& rt, Vec3 end, float duration) {
   auto* r = &rt;
-  return Targeted(Tween::To<Vec3>([r] { return r->position(); }, [r](Vec3 p) { r->SetPosition(p); },
-                                  end, duration),
+  return Targeted(Tween::To<Vec3>([r] { return r->position(); }, [r](Vec3 p) { r->SetPosition(p); }, end, duration),
                   rt);
 }
 
 Tween RectTweens::LocalMove(RectTransform& rt, Vec3 end, float duration) {
   auto* r = &rt;
-  return Targeted(Tween::To<Vec3>([r] { return r->localPosition(); },
-                                  [r](Vec3 p) { r->SetLocalPosition(p); }, end, duration),
-                  rt);
+  return Targeted(
+      Tween::To<Vec3>([r] { return r->localPosition(); }, [r](Vec3 p) { r->SetLocalPosition(p); }, end, duration), rt);
 }
 
 Tween RectTweens::LocalMoveX(RectTransform& rt, float end, float duration) {
@@ -53,30 +51,27 @@ Tween RectTweens::LocalMoveY(RectTransform& rt, float end, float duration) {
 
 Tween RectTweens::AnchorPos(RectTransform& rt, Vec2 end, float duration) {
   auto* r = &rt;
-  return Targeted(Tween::To<Vec2>([r] { return r->anchoredPosition; },
-                                  [r](Vec2 p) { r->anchoredPosition = p; }, end, duration),
-                  rt);
+  return Targeted(
+      Tween::To<Vec2>([r] { return r->anchoredPosition; }, [r](Vec2 p) { r->anchoredPosition = p; }, end, duration),
+      rt);
 }
 
 Tween RectTweens::Rotate(RectTransform& rt, float degrees, float duration, RotateMode mode) {
   auto* r = &rt;
-  return Targeted(Tween::Rotate([r] { return r->rotation(); },
-                                [r](float z) { r->SetRotation(z); }, degrees, duration, mode),
-                  rt);
+  return Targeted(
+      Tween::Rotate([r] { return r->rotation(); }, [r](float z) { r->SetRotation(z); }, degrees, duration, mode), rt);
 }
 
 Tween RectTweens::LocalRotate(RectTransform& rt, float degrees, float duration, RotateMode mode) {
   auto* r = &rt;
-  return Targeted(Tween::Rotate([r] { return r->localEulerAngles.z; },
-                                [r](float z) { r->localEulerAngles.z = z; }, degrees, duration,
-                                mode),
+  return Targeted(Tween::Rotate([r] { return r->localEulerAngles.z; }, [r](float z) { r->localEulerAngles.z = z; },
+                                degrees, duration, mode),
                   rt);
 }
 
 Tween RectTweens::Scale(RectTransform& rt, Vec3 end, float duration) {
   auto* r = &rt;
-  return Targeted(Tween::To<Vec3>([r] { return r->localScale; },
-                                  [r](Vec3 s) { r->localScale = s; }, end, duration),
+  return Targeted(Tween::To<Vec3>([r] { return r->localScale; }, [r](Vec3 s) { r->localScale = s; }, end, duration),
                   rt);
 }
 
@@ -84,28 +79,23 @@ Tween RectTweens::Scale(RectTransform& rt, float end, float duration) {
   return Scale(rt, Vec3{end, end, end}, duration);
 }
 
-Tween RectTweens::ShakePosition(RectTransform& rt, float duration, float strength,
-                                ShakeOptions options) {
+Tween RectTweens::ShakePosition(RectTransform& rt, float duration, float strength, ShakeOptions options) {
   auto* r = &rt;
-  return Targeted(Tween::Shake([r] { return r->position(); }, [r](Vec3 p) { r->SetPosition(p); },
-                               duration, strength, options),
-                  rt);
+  return Targeted(
+      Tween::Shake([r] { return r->position(); }, [r](Vec3 p) { r->SetPosition(p); }, duration, strength, options), rt);
 }
 
-Tween RectTweens::Path(RectTransform& rt, std::vector<Vec3> waypoints, float duration,
-                       PathType type) {
+Tween RectTweens::Path(RectTransform& rt, std::vector<Vec3> waypoints, float duration, PathType type) {
   auto* r = &rt;
-  return Targeted(Tween::Path([r] { return r->position(); }, [r](Vec3 p) { r->SetPosition(p); },
-                              std::move(waypoints), duration, type),
-                  rt);
-}
-
-Tween RectTweens::LocalPath(RectTransform& rt, std::vector<Vec3> waypoints, float duration,
-                            PathType type) {
-  auto* r = &rt;
-  return Targeted(Tween::Path([r] { return r->localPosition(); },
-                              [r](Vec3 p) { r->SetLocalPosition(p); }, std::move(waypoints),
+  return Targeted(Tween::Path([r] { return r->position(); }, [r](Vec3 p) { r->SetPosition(p); }, std::move(waypoints),
                               duration, type),
+                  rt);
+}
+
+Tween RectTweens::LocalPath(RectTransform& rt, std::vector<Vec3> waypoints, float duration, PathType type) {
+  auto* r = &rt;
+  return Targeted(Tween::Path([r] { return r->localPosition(); }, [r](Vec3 p) { r->SetLocalPosition(p); },
+                              std::move(waypoints), duration, type),
                   rt);
 }
 

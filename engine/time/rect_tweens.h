@@ -17,14 +17,11 @@ struct RectTweens {
   static Tween AnchorPos(RectTransform& rt, Vec2 end, float duration);
   static Tween Rotate(RectTransform& rt, float degrees, float duration,
                       RotateMode mode = RotateMode::Fast);  // world z rotation
-  static Tween LocalRotate(RectTransform& rt, float degrees, float duration,
-                           RotateMode mode = RotateMode::Fast);
+  static Tween LocalRotate(RectTransform& rt, float degrees, float duration, RotateMode mode = RotateMode::Fast);
   static Tween Scale(RectTransform& rt, Vec3 end, float duration);
   static Tween Scale(RectTransform& rt, float end, float duration);  // every axis
-  static Tween ShakePosition(RectTransform& rt, float duration, float strength,
-                             ShakeOptions options = {});
-  static Tween Path(RectTransform& rt, std::vector<Vec3> waypoints, float duration,
-                    PathType type = PathType::Linear);
+  static Tween ShakePosition(RectTransform& rt, float duration, float strength, ShakeOptions options = {});
+  static Tween Path(RectTransform& rt, std::vector<Vec3> waypoints, float duration, PathType type = PathType::Linear);
   static Tween LocalPath(RectTransform& rt, std::vector<Vec3> waypoints, float duration,
                          PathType type = PathType::Linear);
 };

@@ -1,9 +1,11 @@
 #include "engine/time/routine.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
 
+#include "engine/core/action_scope.h"
 #include "engine/core/process_state.h"
+#include "engine/platform/log.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -21,9 +23,9 @@ void ReportException(const std::exception_ptr& e) {
   try {
     std::rethrow_exception(e);
   } catch (const std::exception& ex) {
-    std::fprintf(stderr, "routine stopped by an exception: %s\n", ex.what());
+    Log::Error(std::string("Routine: stopped by an exception: ") + ex.what());
   } catch (...) {
-    std::fprintf(stderr, "routine stopped by an exception\n");
+    Log::Error("Routine: stopped by an exception");
   }
 }
 
@@ -81,9 +83,7 @@ WaitAwaiter WaitRealtime(float seconds) { return {WaitKind::Realtime, seconds}; 
 WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0}; }
 WaitAwaiter EndOfFrame() { return {WaitKind::EndOfFrame, 0}; }
 WaitAwaiter FixedStep() { return {WaitKind::FixedStep, 0}; }
-WaitAwaiter WaitUntil(std::function<bool()> condition) {
-  return {WaitKind::Until, 0, std::move(condition)};
-}
+WaitAwaiter WaitUntil(std::function<bool()> condition) { return {WaitKind::Until, 0, std::move(condition)}; }
 WaitAwaiter WaitUntilEndOfFrame(std::function<bool()> condition) {
   return {WaitKind::EndOfFrame, 0, std::move(condition)};
 }
@@ -171,8 +171,7 @@ bool RoutineScheduler::Due(const Task& task, WaitKind pass) const {
     case WaitKind::Until:
       if (pass != WaitKind::NextFrame || Time::frameCount <= task.frame) return false;
       if (task.kind == WaitKind::Seconds) return Time::time + WAIT_EPSILON >= task.until;
-      if (task.kind == WaitKind::Realtime)
-        return Time::realtimeSinceStartup + WAIT_EPSILON >= task.until;
+      if (task.kind == WaitKind::Realtime) return Time::realtimeSinceStartup + WAIT_EPSILON >= task.until;
       return true;
     case WaitKind::None: return false;
   }
@@ -213,7 +212,10 @@ void RoutineScheduler::Resume(Task& task) {
   task.kind = WaitKind::None;
   task.condition = nullptr;
   task.running = true;
-  task.resumePoint.resume();
+  {
+    ActionScope action;
+    task.resumePoint.resume();
+  }
   task.running = false;
   auto root = task.root.handle_;
   if (root.done()) {

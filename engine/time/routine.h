@@ -142,7 +142,7 @@ struct Task {
   uint64_t fixedStamp = 0;  // fixed-step passes seen when the wait began
   std::function<bool()> condition;
   bool running = false;
-  bool finished = false;    // ended, stopped or failed: the record is dropped at the next sweep
+  bool finished = false;  // ended, stopped or failed: the record is dropped at the next sweep
 };
 
 }  // namespace routine_detail

@@ -24,8 +24,7 @@ struct Random {
 
 }  // namespace
 
-void ShakeTimeline::Build(Vec3 origin, float duration, float strength,
-                          const ShakeOptions& options, uint64_t seed) {
+void ShakeTimeline::Build(Vec3 origin, float duration, float strength, const ShakeOptions& options, uint64_t seed) {
   origin_ = origin;
   snapping_ = options.snapping;
   points_.clear();

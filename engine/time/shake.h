@@ -12,8 +12,7 @@ namespace engine {
 
 class ShakeTimeline {
  public:
-  void Build(Vec3 origin, float duration, float strength, const ShakeOptions& options,
-             uint64_t seed);
+  void Build(Vec3 origin, float duration, float strength, const ShakeOptions& options, uint64_t seed);
   // Position `time` seconds into the shake (clamped to the shake's length).
   Vec3 At(double time) const;
 
@@ -27,8 +26,8 @@ class ShakeTimeline {
  private:
   Vec3 origin_;
   bool snapping_ = false;
-  std::vector<Vec3> points_;   // P_0 .. P_(N-1); the last is the origin
-  std::vector<double> ends_;   // time at which segment i reaches P_i
+  std::vector<Vec3> points_;  // P_0 .. P_(N-1); the last is the origin
+  std::vector<double> ends_;  // time at which segment i reaches P_i
 };
 
 }  // namespace engine

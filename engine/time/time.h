@@ -10,9 +10,9 @@ namespace engine {
 struct Time {
   static constexpr float FIXED_STEP = 0.02f;
 
-  static inline float deltaTime = 0;          // scaled by timeScale
+  static inline float deltaTime = 0;  // scaled by timeScale
   static inline float unscaledDeltaTime = 0;
-  static inline double time = 0;              // game time since the loop started (scaled)
+  static inline double time = 0;  // game time since the loop started (scaled)
   static inline double unscaledTime = 0;
   static inline double realtimeSinceStartup = 0;  // unscaled; time while the app is paused is not counted
   static inline float timeScale = 1;

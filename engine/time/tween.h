@@ -40,8 +40,7 @@ enum class RotateMode : uint8_t {
 enum class PathType : uint8_t { Linear, CatmullRom };
 
 template <class T>
-concept TweenValue = std::same_as<T, float> || std::same_as<T, Vec2> || std::same_as<T, Vec3> ||
-                     std::same_as<T, Color>;
+concept TweenValue = std::same_as<T, float> || std::same_as<T, Vec2> || std::same_as<T, Vec3> || std::same_as<T, Color>;
 
 struct TweenId {
   uint32_t index = 0;  // 0 is the null tween
@@ -50,11 +49,11 @@ struct TweenId {
 };
 
 struct ShakeOptions {
-  int vibrato = 10;         // direction changes per second
-  float randomness = 90;    // degrees, 0 to 180; 0 shakes along one axis
-  bool snapping = false;    // round positions to whole units
-  bool fadeOut = true;      // the shake dies down over its duration
-  uint64_t seed = 0;        // 0: derived from the tween's creation number (repeatable runs)
+  int vibrato = 10;       // direction changes per second
+  float randomness = 90;  // degrees, 0 to 180; 0 shakes along one axis
+  bool snapping = false;  // round positions to whole units
+  bool fadeOut = true;    // the shake dies down over its duration
+  uint64_t seed = 0;      // 0: derived from the tween's creation number (repeatable runs)
 };
 
 // The non-chaining part of every tween handle.
@@ -62,14 +61,13 @@ class TweenBase {
  public:
   TweenId id() const { return id_; }
 
-  bool IsActive() const;    // not killed (a finished tween with auto-kill on is killed)
+  bool IsActive() const;  // not killed (a finished tween with auto-kill on is killed)
   bool IsPlaying() const;
   bool IsComplete() const;  // at the end of its last loop (only seen with auto-kill off)
   // Length of one loop, or of every loop (-1 for infinite loops).
   float Duration(bool includeLoops = true) const;
   // Time played, without the start delay.
   float Elapsed(bool includeLoops = true) const;
-  int CompletedLoops() const;
 
   void Play();
   void Pause();
@@ -128,12 +126,8 @@ class TweenSettings : public TweenBase {
   Self& OnStart(std::function<void()> f) { return DoSetCallback(Event::Start, std::move(f)), self(); }
   Self& OnPlay(std::function<void()> f) { return DoSetCallback(Event::Play, std::move(f)), self(); }
   Self& OnUpdate(std::function<void()> f) { return DoSetCallback(Event::Update, std::move(f)), self(); }
-  Self& OnStepComplete(std::function<void()> f) {
-    return DoSetCallback(Event::StepComplete, std::move(f)), self();
-  }
-  Self& OnComplete(std::function<void()> f) {
-    return DoSetCallback(Event::Complete, std::move(f)), self();
-  }
+  Self& OnStepComplete(std::function<void()> f) { return DoSetCallback(Event::StepComplete, std::move(f)), self(); }
+  Self& OnComplete(std::function<void()> f) { return DoSetCallback(Event::Complete, std::move(f)), self(); }
   Self& OnKill(std::function<void()> f) { return DoSetCallback(Event::Kill, std::move(f)), self(); }
 
  protected:
@@ -150,20 +144,20 @@ class Tween : public TweenSettings<Tween> {
 
   // A value read and written through accessors: float, Vec2, Vec3 or Color.
   template <TweenValue T>
-  static Tween To(std::type_identity_t<std::function<T()>> getter,
-                  std::type_identity_t<std::function<void(T)>> setter, T end, float duration);
+  static Tween To(std::type_identity_t<std::function<T()>> getter, std::type_identity_t<std::function<void(T)>> setter,
+                  T end, float duration);
 
   // An angle in degrees; see RotateMode.
-  static Tween Rotate(std::function<float()> getter, std::function<void(float)> setter, float end,
-                      float duration, RotateMode mode = RotateMode::Fast);
+  static Tween Rotate(std::function<float()> getter, std::function<void(float)> setter, float end, float duration,
+                      RotateMode mode = RotateMode::Fast);
 
   // A position shaken around where it is at start-up and brought back there. Linear by default.
-  static Tween Shake(std::function<Vec3()> getter, std::function<void(Vec3)> setter, float duration,
-                     float strength, ShakeOptions options = {});
+  static Tween Shake(std::function<Vec3()> getter, std::function<void(Vec3)> setter, float duration, float strength,
+                     ShakeOptions options = {});
 
   // A position moved through way-points at constant speed; the easing applies to the whole path.
-  static Tween Path(std::function<Vec3()> getter, std::function<void(Vec3)> setter,
-                    std::vector<Vec3> waypoints, float duration, PathType type = PathType::Linear);
+  static Tween Path(std::function<Vec3()> getter, std::function<void(Vec3)> setter, std::vector<Vec3> waypoints,
+                    float duration, PathType type = PathType::Linear);
 
   // Calls f on the first tween pass where the elapsed time reaches the delay.
   static Tween DelayedCall(float seconds, std::function<void()> f, bool realtime = false);

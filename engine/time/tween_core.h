@@ -35,7 +35,7 @@ void Warn(const char* message);
 
 struct SequenceItem {
   double start = 0;
-  Core* tween = nullptr;          // null for a callback
+  Core* tween = nullptr;  // null for a callback
   std::function<void()> callback;
 };
 
@@ -66,18 +66,18 @@ struct Core {
   // Playback.
   bool playing = true;
   bool startupDone = false;
-  bool started = false;      // on-start fired
-  bool playPending = true;   // on-play fires at the next update
+  bool started = false;     // on-start fired
+  bool playPending = true;  // on-play fires at the next update
   bool delayDone = false;
   bool complete = false;
   bool cycleStartPending = true;  // a sequence's callbacks at 0 fire when its cycle starts
   bool updating = false;
   PendingOp pendingOp = PendingOp::None;
   double elapsedDelay = 0;
-  int leg = 0;              // the loop being played
-  double legPos = 0;        // position within it, 0..duration
+  int leg = 0;        // the loop being played
+  double legPos = 0;  // position within it, 0..duration
   int completedLoops = 0;
-  int64_t holdFrame = 0;    // the frame it entered play in: its first update is the next frame's
+  int64_t holdFrame = 0;  // the frame it entered play in: its first update is the next frame's
 
   std::function<void()> onStart, onPlay, onUpdate, onStepComplete, onComplete, onKill;
   std::function<void()> timerCallback;

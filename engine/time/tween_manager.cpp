@@ -1,9 +1,11 @@
 #include "engine/time/tween_manager.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
 
+#include "engine/core/action_scope.h"
 #include "engine/core/process_state.h"
+#include "engine/platform/log.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -12,7 +14,8 @@ using tween_detail::Core;
 using tween_detail::Kind;
 using tween_detail::PendingOp;
 
-void tween_detail::Warn(const char* message) { std::fprintf(stderr, "tween: %s\n", message); }
+// Through the log, so that --verbose governs it and play scripts and tests can look for it.
+void tween_detail::Warn(const char* message) { Log::Warn(std::string("Tween: ") + message); }
 
 namespace {
 
@@ -164,6 +167,7 @@ bool TweenManager::Fire(Core* t, Slot slot) {
   if (t->*slot) {
     // Moved out for the call: the callback may replace itself or drop the tween's record.
     auto f = std::move(t->*slot);
+    ActionScope action;
     f();
     if (t->alive && !(t->*slot)) t->*slot = std::move(f);
   }
@@ -315,10 +319,6 @@ float TweenBase::Elapsed(bool includeLoops) const {
   if (!t) return 0;
   return static_cast<float>(includeLoops ? t->Position() : t->legPos);
 }
-int TweenBase::CompletedLoops() const {
-  Core* t = M().Resolve(id_);
-  return t ? t->completedLoops : 0;
-}
 
 void TweenBase::Play() {
   if (Core* t = M().ResolveRoot(id_)) M().Play(t);
@@ -355,10 +355,8 @@ void TweenBase::DoSetDelay(float seconds) {
   Core* t = Shapeable(id_);
   if (!t) return;
   // A sequence's delay is an interval at the start of its timeline, repeated with every loop.
-  if (t->kind == Kind::Sequence)
-    M().AddInterval(t, seconds, true);
-  else
-    t->delay = std::max(0.0f, seconds);
+  if (t->kind == Kind::Sequence) M().AddInterval(t, seconds, true);
+  else t->delay = std::max(0.0f, seconds);
 }
 void TweenBase::DoSetRelative(bool relative) {
   if (Core* t = Shapeable(id_)) t->relative = relative;

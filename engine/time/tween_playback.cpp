@@ -2,6 +2,7 @@
 // drives every tween it passes to its end and fires every callback it passes, in timeline order.
 #include <algorithm>
 
+#include "engine/core/action_scope.h"
 #include "engine/time/tween_manager.h"
 
 namespace engine {
@@ -55,9 +56,7 @@ bool TweenManager::Move(Core* t, double to, bool fire) {
       --t->leg;
       t->completedLoops = t->leg;
       t->legPos = d;
-      if (t->kind == Kind::Sequence && t->loopType != LoopType::Yoyo &&
-          !MoveInner(t, 0, d, false))
-        return false;
+      if (t->kind == Kind::Sequence && t->loopType != LoopType::Yoyo && !MoveInner(t, 0, d, false)) return false;
     }
   }
 
@@ -105,6 +104,7 @@ bool TweenManager::MoveInner(Core* seq, double a, double b, bool fire) {
         double p = item.start;
         bool after = inclusive ? p >= a - EPSILON : p > a + EPSILON;
         if (fire && after && p <= b + EPSILON && item.callback) {
+          ActionScope action;
           item.callback();
           if (!seq->alive) return false;
         }
@@ -124,6 +124,7 @@ bool TweenManager::MoveInner(Core* seq, double a, double b, bool fire) {
       if (!item.tween) {
         double p = item.start;
         if (fire && p >= b - EPSILON && p < a - EPSILON && item.callback) {
+          ActionScope action;
           item.callback();
           if (!seq->alive) return false;
         }

@@ -92,8 +92,7 @@ void TweenManager::StartupValues(Core* t) {
     }
     case Mode::Shake: {
       uint64_t seed = t->shakeOptions.seed ? t->shakeOptions.seed : 0x5EED0000ull + t->serial;
-      t->shake.Build(AsVec3(t->start), static_cast<float>(t->duration), t->strength,
-                     t->shakeOptions, seed);
+      t->shake.Build(AsVec3(t->start), static_cast<float>(t->duration), t->strength, t->shakeOptions, seed);
       break;
     }
     case Mode::Path: {
@@ -163,7 +162,10 @@ T Unpack(const Value4& v) {
 }
 
 template <class T>
-constexpr uint8_t DIMS = std::is_same_v<T, float> ? 1 : std::is_same_v<T, Vec2> ? 2 : std::is_same_v<T, Vec3> ? 3 : 4;
+constexpr uint8_t DIMS = std::is_same_v<T, float>  ? 1
+                         : std::is_same_v<T, Vec2> ? 2
+                         : std::is_same_v<T, Vec3> ? 3
+                                                   : 4;
 
 template <class T>
 Core* NewAccessorTween(std::function<T()> getter, std::function<void(T)> setter, float duration) {
@@ -180,8 +182,8 @@ Core* NewAccessorTween(std::function<T()> getter, std::function<void(T)> setter,
 }  // namespace
 
 template <TweenValue T>
-Tween Tween::To(std::type_identity_t<std::function<T()>> getter,
-                std::type_identity_t<std::function<void(T)>> setter, T end, float duration) {
+Tween Tween::To(std::type_identity_t<std::function<T()>> getter, std::type_identity_t<std::function<void(T)>> setter,
+                T end, float duration) {
   Core* t = NewAccessorTween<T>(std::move(getter), std::move(setter), duration);
   t->end = Pack(end);
   return Tween(t->id);
@@ -192,8 +194,8 @@ template Tween Tween::To<Vec2>(std::function<Vec2()>, std::function<void(Vec2)>,
 template Tween Tween::To<Vec3>(std::function<Vec3()>, std::function<void(Vec3)>, Vec3, float);
 template Tween Tween::To<Color>(std::function<Color()>, std::function<void(Color)>, Color, float);
 
-Tween Tween::Rotate(std::function<float()> getter, std::function<void(float)> setter, float end,
-                    float duration, RotateMode mode) {
+Tween Tween::Rotate(std::function<float()> getter, std::function<void(float)> setter, float end, float duration,
+                    RotateMode mode) {
   Core* t = NewAccessorTween<float>(std::move(getter), std::move(setter), duration);
   t->mode = Mode::Rotation;
   t->rotateMode = mode;
@@ -201,8 +203,8 @@ Tween Tween::Rotate(std::function<float()> getter, std::function<void(float)> se
   return Tween(t->id);
 }
 
-Tween Tween::Shake(std::function<Vec3()> getter, std::function<void(Vec3)> setter, float duration,
-                   float strength, ShakeOptions options) {
+Tween Tween::Shake(std::function<Vec3()> getter, std::function<void(Vec3)> setter, float duration, float strength,
+                   ShakeOptions options) {
   Core* t = NewAccessorTween<Vec3>(std::move(getter), std::move(setter), duration);
   t->mode = Mode::Shake;
   t->ease = Ease::Linear;
@@ -211,8 +213,8 @@ Tween Tween::Shake(std::function<Vec3()> getter, std::function<void(Vec3)> sette
   return Tween(t->id);
 }
 
-Tween Tween::Path(std::function<Vec3()> getter, std::function<void(Vec3)> setter,
-                  std::vector<Vec3> waypoints, float duration, PathType type) {
+Tween Tween::Path(std::function<Vec3()> getter, std::function<void(Vec3)> setter, std::vector<Vec3> waypoints,
+                  float duration, PathType type) {
   Core* t = NewAccessorTween<Vec3>(std::move(getter), std::move(setter), duration);
   t->mode = Mode::Path;
   t->waypoints = std::move(waypoints);

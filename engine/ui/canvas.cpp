@@ -15,13 +15,6 @@ bool Canvas::IsRootCanvas() const {
   return true;
 }
 
-Canvas* Canvas::SortingRoot() {
-  if (SortsOnItsOwn()) return this;
-  for (GameObject* o = gameObject()->parent(); o; o = o->parent())
-    if (auto* c = o->GetComponent<Canvas>(); c && c->enabled() && c->SortsOnItsOwn()) return c;
-  return this;
-}
-
 int Canvas::SortingLayerIndex() const { return SortingLayers::IndexOf(sortingLayer, gameObject()); }
 
 void Canvas::Awake() {

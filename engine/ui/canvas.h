@@ -31,9 +31,6 @@ class Canvas : public Component {
     v("overrideSorting", overrideSorting);
   }
 
-  // The canvas whose sorting this one's tree follows: itself when it is a root or overrides
-  // sorting, otherwise the nearest such canvas above it.
-  Canvas* SortingRoot();
   // True for a canvas with no enabled canvas above it.
   bool IsRootCanvas() const;
   // Whether this canvas starts a draw batch of its own.

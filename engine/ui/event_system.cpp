@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/action_scope.h"
 #include "engine/core/scene.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/graphic.h"
@@ -37,15 +38,19 @@ template <class F>
 bool Dispatch(const GameObject& object, PointerEventType type, F&& f) {
   switch (type) {
     case PointerEventType::PointerEnter:
-      return ForEachHandler<IPointerEnterHandler>(object, type, [&](auto& h) { f([&](auto& d) { h.OnPointerEnter(d); }); });
+      return ForEachHandler<IPointerEnterHandler>(object, type,
+                                                  [&](auto& h) { f([&](auto& d) { h.OnPointerEnter(d); }); });
     case PointerEventType::PointerExit:
-      return ForEachHandler<IPointerExitHandler>(object, type, [&](auto& h) { f([&](auto& d) { h.OnPointerExit(d); }); });
+      return ForEachHandler<IPointerExitHandler>(object, type,
+                                                 [&](auto& h) { f([&](auto& d) { h.OnPointerExit(d); }); });
     case PointerEventType::PointerDown:
-      return ForEachHandler<IPointerDownHandler>(object, type, [&](auto& h) { f([&](auto& d) { h.OnPointerDown(d); }); });
+      return ForEachHandler<IPointerDownHandler>(object, type,
+                                                 [&](auto& h) { f([&](auto& d) { h.OnPointerDown(d); }); });
     case PointerEventType::PointerUp:
       return ForEachHandler<IPointerUpHandler>(object, type, [&](auto& h) { f([&](auto& d) { h.OnPointerUp(d); }); });
     case PointerEventType::PointerClick:
-      return ForEachHandler<IPointerClickHandler>(object, type, [&](auto& h) { f([&](auto& d) { h.OnPointerClick(d); }); });
+      return ForEachHandler<IPointerClickHandler>(object, type,
+                                                  [&](auto& h) { f([&](auto& d) { h.OnPointerClick(d); }); });
     case PointerEventType::BeginDrag:
       return ForEachHandler<IBeginDragHandler>(object, type, [&](auto& h) { f([&](auto& d) { h.OnBeginDrag(d); }); });
     case PointerEventType::Drag:
@@ -81,6 +86,8 @@ GameObject* EventSystem::FindHandler(GameObject* start, PointerEventType type) {
 
 bool EventSystem::Execute(GameObject* object, PointerEventType type) {
   if (!object) return false;
+  // Every handler the pointer reaches runs here, so this is where one action begins and ends.
+  ActionScope action;
   return Dispatch(*object, type, [this](auto&& call) { call(data_); });
 }
 

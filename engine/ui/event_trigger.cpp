@@ -24,8 +24,6 @@ void EventTrigger::AddListener(PointerEventType type, Listener listener) {
   listeners_[size_t(type)].push_back(std::move(listener));
 }
 
-void EventTrigger::RemoveAllListeners(PointerEventType type) { listeners_[size_t(type)].clear(); }
-
 bool EventTrigger::Handles(PointerEventType type) const {
   return !EventFor(type).empty() || !listeners_[size_t(type)].empty();
 }

@@ -48,7 +48,6 @@ class EventTrigger : public Component,
 
   // Code subscriptions receive the event data. They are not scene data and are not cloned.
   void AddListener(PointerEventType type, Listener listener);
-  void RemoveAllListeners(PointerEventType type);
   Event& EventFor(PointerEventType type);
   // Whether this trigger wants `type` (has authored calls or code listeners for it).
   bool Handles(PointerEventType type) const;

@@ -100,7 +100,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
     else flexibleMultiplier = surplus / total.flexible;
   }
   float minMaxLerp = 0;
-  if (total.min != total.preferred) minMaxLerp = std::clamp((size - total.min) / (total.preferred - total.min), 0.0f, 1.0f);
+  if (total.min != total.preferred)
+    minMaxLerp = std::clamp((size - total.min) / (total.preferred - total.min), 0.0f, 1.0f);
   for (GameObject* child : children) {
     LayoutSizes s = ChildSizes(*child, axis);
     float childSize = Lerp(s.min, s.preferred, minMaxLerp) + s.flexible * flexibleMultiplier;

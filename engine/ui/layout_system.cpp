@@ -98,9 +98,8 @@ void LayoutSystem::Register(LayoutController* controller) {
 
 void LayoutSystem::Unregister(LayoutController* controller) {
   auto& list = TheRegistry().controllers;
-  list.erase(std::remove_if(list.begin(), list.end(), [&](const Ref<LayoutController>& r) {
-               return r.Get() == controller || !r.Get();
-             }),
+  list.erase(std::remove_if(list.begin(), list.end(),
+                            [&](const Ref<LayoutController>& r) { return r.Get() == controller || !r.Get(); }),
              list.end());
 }
 
@@ -147,7 +146,8 @@ LayoutSizes LayoutSystem::SizesOf(const GameObject& object, int axis) {
     sizes.preferred = std::max(sizes.preferred, g.preferred);
     sizes.flexible = std::max(sizes.flexible, g.flexible);
   }
-  if (auto* graphic = EnabledComponent<Graphic>(object)) sizes.preferred = std::max(sizes.preferred, Along(graphic->PreferredSize(), axis));
+  if (auto* graphic = EnabledComponent<Graphic>(object))
+    sizes.preferred = std::max(sizes.preferred, Along(graphic->PreferredSize(), axis));
   if (auto* element = EnabledComponent<LayoutElement>(object)) {
     float min = axis == 0 ? element->minWidth : element->minHeight;
     float preferred = axis == 0 ? element->preferredWidth : element->preferredHeight;

@@ -37,9 +37,7 @@ Vec2 RectTransform::AnchorReference() const {
   return parentMin + parentSize.Scale(anchorPoint);
 }
 
-Vec3 RectTransform::localPosition() const {
-  return Vec3(AnchorReference() + anchoredPosition, localZ);
-}
+Vec3 RectTransform::localPosition() const { return Vec3(AnchorReference() + anchoredPosition, localZ); }
 
 void RectTransform::SetLocalPosition(Vec3 p) {
   anchoredPosition = p.xy() - AnchorReference();
@@ -93,8 +91,7 @@ void RectTransform::SetRotation(float degrees) {
 std::array<Vec2, 4> RectTransform::WorldCorners() const {
   auto rect = LocalRect();
   Affine2D m = WorldMatrix();
-  return {m.Apply(rect[0]), m.Apply({rect[0].x, rect[1].y}), m.Apply(rect[1]),
-          m.Apply({rect[1].x, rect[0].y})};
+  return {m.Apply(rect[0]), m.Apply({rect[0].x, rect[1].y}), m.Apply(rect[1]), m.Apply({rect[1].x, rect[0].y})};
 }
 
 void RectTransform::CopyPlacementFrom(const RectTransform& o) {

@@ -27,8 +27,8 @@ class RectTransform {
   Vec2 pivot{0.5f, 0.5f};
   Vec2 anchoredPosition{0, 0};
   Vec2 sizeDelta{100, 100};
-  float localZ = 0;                  // carried for 3D way-points; drawing ignores it
-  Vec3 localEulerAngles{0, 0, 0};    // degrees; drawing uses z (x and y are kept, not drawn)
+  float localZ = 0;                // carried for 3D way-points; drawing ignores it
+  Vec3 localEulerAngles{0, 0, 0};  // degrees; drawing uses z (x and y are kept, not drawn)
   Vec3 localScale{1, 1, 1};
 
   GameObject* gameObject() const { return owner_; }

@@ -33,7 +33,8 @@ int SortingLayers::IndexOf(std::string_view name, const GameObject* who) {
     if (table.names[i] == name) return int(i);
   if (name.empty()) name = DEFAULT;
   else if (table.reported.insert(std::string(name)).second)
-    Log::Warn((who ? who->Path() : std::string("?")) + ": unknown sorting layer \"" + std::string(name) + "\", drawn on \"Default\"");
+    Log::Warn((who ? who->Path() : std::string("?")) + ": unknown sorting layer \"" + std::string(name) +
+              "\", drawn on \"Default\"");
   for (size_t i = 0; i < table.names.size(); ++i)
     if (table.names[i] == DEFAULT) return int(i);
   return 0;

@@ -102,8 +102,7 @@ void UiOrder::Walk(GameObject& object, State state, int batch, bool inCanvas) {
   for (auto& c : anySorted ? object.components() : NO_COMPONENTS) {
     if (!(UiRoles::Of(c.get()) & UiRoles::SORTED) || !c->enabled()) continue;
     auto* sorted = dynamic_cast<const SortedDrawable*>(c.get());
-    int b = OpenBatch(0, SortingLayers::IndexOf(sorted->SortingLayerName(), &object), sorted->SortingOrder(),
-                      state);
+    int b = OpenBatch(0, SortingLayers::IndexOf(sorted->SortingLayerName(), &object), sorted->SortingOrder(), state);
     UiNode& node = batches_[b].nodes.emplace_back(DrawNode(UiNode::Kind::Sorted, object, toCanvas, state));
     node.sorted = sorted;
     if (state.clipped) batches_[b].nodes.push_back(PopNode());

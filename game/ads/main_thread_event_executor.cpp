@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/action_scope.h"
 #include "engine/core/process_state.h"
 #include "engine/core/scene.h"
 #include "engine/data/type_registry.h"
@@ -38,6 +39,7 @@ void MainThreadEventExecutor::RunQueued() {
   }
   for (Action& action : batch) {
     try {
+      engine::ActionScope scope;  // a reward's flags and items are saved as one action
       if (action) action();
     } catch (const std::exception& e) {
       engine::Log::Error(std::string("MainThreadEventExecutor: a queued action failed: ") + e.what());

@@ -75,8 +75,7 @@ const Timeline USE_KEY = {
     .leadIn = 0.6,
     .steps = {FadeIn(Img(0), 1), Wait(0.3), Call({Se(1), FadeIn(Img(1), 1)}), Wait(1),
               Build(AddKeyGroups, "the key's groups"), FadeTo(Group2(0), 0, 0.7, LIN), Wait(1.2),
-              When(DoorFadesIn,
-                   {Call({Do(PlayDoorSound, "door sound"), FadeTo(Group2(1), 1, 1, LIN)}), Wait(0.5)},
+              When(DoorFadesIn, {Call({Do(PlayDoorSound, "door sound"), FadeTo(Group2(1), 1, 1, LIN)}), Wait(0.5)},
                    {Call({Do(PlayDoorSound, "door sound"), Do(ShowOpenDoor, "open picture")}), Wait(1)})},
     .afterLeadIn = {Se(0)}};  // 5.3 (door fades in) or 5.8 (door swaps pictures)
 
@@ -91,13 +90,15 @@ const Timeline USE_SET_ITEM = {"UseSetItem", 0.6, {Call({Se(0), FadeIn(Img(0), 1
 
 // The touch target then moves the view and restores canvasGroups.
 const Timeline USE_SET_ITEM_AND_MOVE = {
-    "UseSetItemAndMove", 0.6,
+    "UseSetItemAndMove",
+    0.6,
     {Se(0), FadeIn(Img(0), 1), Wait(0.3), FadeIn(Img(1), 1), With(FadeOut(Group(0), 1)), Wait(0.8),
      Call({Se(1), FadeIn(Img(2), 1)}), Wait(1.2)}};  // 4.9
 
 // P = pathDuration.
 const Timeline USE_WIPE_ITEM = {
-    "UseWipeItem", 0.6,
+    "UseWipeItem",
+    0.6,
     {FadeIn(Img(0), 1), Wait(0.5), Se(0), PathMove(Tr(0)), StopSe(0), Wait(0.4), Call({ToggleFromOpaque(Img(1), 1)}),
      Wait(0.6), FadeOut(Img(0), 1), Wait(0.4)}};  // 4.5 + P
 

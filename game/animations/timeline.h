@@ -11,11 +11,11 @@
 //
 // and TimelineRun (timeline_run.h) turns it into the animation: a paused sequence, the "useItem"
 // sound at 0, the lead-in wait, the steps appended in order, the sequence started, and a last
-// callback that calls onComplete. Steps that name a moment (a sound, showing an object) become
-// callbacks of the sequence; tweens are appended, or joined to the step before with With; Call
-// runs its steps when the sequence reaches it, so the tweens among them run free (in parallel,
-// not lengthening the sequence). SeAndWait ends a sequence: the sound plays, and when it has
-// ended (as seen on the fixed step) a new sequence takes the remaining steps.
+// callback that calls onComplete (unless the timeline never completes). Steps that name a moment (a sound, showing an
+// object) become callbacks of the sequence; tweens are appended, or joined to the step before with With; Call runs its
+// steps when the sequence reaches it, so the tweens among them run free (in parallel, not lengthening the sequence).
+// SeAndWait ends a sequence: the sound plays, and when it has ended (as seen on the fixed step) a new sequence takes
+// the remaining steps.
 //
 // Entries are addressed by position (images[1], objects[0], ses[1]); an entry the scene lacks is
 // reported once per play and its step skipped, a skipped tween keeping its place in time.
@@ -134,11 +134,14 @@ struct Timeline {
   // Game-time seconds from the start to the first step; 0: the sequence starts at once.
   float leadIn = 0;
   Steps steps{};
-  Steps atStart = {};     // moments at t = 0, before the lead-in
-  Steps afterLeadIn = {}; // moments when the lead-in ends, before the sequence is built
-  Steps beforeCall = {};  // right before onComplete, in the same step
-  Steps afterCall = {};   // the clean-up, right after onComplete
+  Steps atStart = {};      // moments at t = 0, before the lead-in
+  Steps afterLeadIn = {};  // moments when the lead-in ends, before the sequence is built
+  Steps beforeCall = {};   // right before onComplete, in the same step
+  Steps afterCall = {};    // the clean-up, right after onComplete
   bool useItemSound = true;
+  // False for a timeline that never ends for its caller (a loop, or an ending that hands over to a
+  // scene change): the run calls neither onComplete nor beforeCall and afterCall.
+  bool completes = true;
 };
 
 // ---- the vocabulary ----

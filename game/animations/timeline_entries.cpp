@@ -62,17 +62,17 @@ class EntryCheck {
         else if (t.kind == Target::Kind::ObjectGroup &&
                  !anim_.objects[size_t(t.index)]->GetComponent<engine::CanvasGroup>())
           Add(At("objects", t.index) + " has no CanvasGroup");
-        else if (step.op == Op::StopEmitting &&
-                 !anim_.objects[size_t(t.index)]->GetComponent<engine::ParticleSystem>())
+        else if (step.op == Op::StopEmitting && !anim_.objects[size_t(t.index)]->GetComponent<engine::ParticleSystem>())
           Add(At("objects", t.index) + " has no ParticleSystem");
         return;
       case Target::Kind::Sound: {
         // ReadySE makes one player per clip when no players are authored.
         const size_t players = anim_.ses.empty() ? anim_.audios.size() : anim_.ses.size();
-        const bool present = size_t(t.index) < players &&
-                             (anim_.ses.empty() ? anim_.audios[size_t(t.index)] != nullptr
-                                                : static_cast<bool>(anim_.ses[size_t(t.index)]));
-        if (!present) Add(At("ses", t.index) + " is missing (audios holds " + std::to_string(anim_.audios.size()) + ")");
+        const bool present =
+            size_t(t.index) < players && (anim_.ses.empty() ? anim_.audios[size_t(t.index)] != nullptr
+                                                            : static_cast<bool>(anim_.ses[size_t(t.index)]));
+        if (!present)
+          Add(At("ses", t.index) + " is missing (audios holds " + std::to_string(anim_.audios.size()) + ")");
         return;
       }
     }
@@ -85,8 +85,8 @@ class EntryCheck {
 
 std::vector<std::string> TouchAnimation::MissingEntries(const timeline::Timeline& timeline) const {
   EntryCheck check(*this);
-  for (const Steps* steps : {&timeline.atStart, &timeline.afterLeadIn, &timeline.steps, &timeline.beforeCall,
-                             &timeline.afterCall})
+  for (const Steps* steps :
+       {&timeline.atStart, &timeline.afterLeadIn, &timeline.steps, &timeline.beforeCall, &timeline.afterCall})
     check.Walk(*steps);
   return check.missing;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "engine/core/problem.h"
 #include "engine/platform/log.h"
 #include "engine/time/rect_tweens.h"
 #include "engine/time/routine.h"
@@ -52,9 +53,13 @@ TimelineRun::TimelineRun(TouchAnimation& animation, const timeline::Timeline& ti
 void TimelineRun::Missing(const std::string& what) {
   if (std::find(reported_.begin(), reported_.end(), what) != reported_.end()) return;
   reported_.push_back(what);
+  // The class's own timeline is named by the type already; a named animation of the base is not.
   const TouchAnimation* anim = animation();
-  engine::Log::Error("TouchAnimation " + (anim ? anim->gameObject()->Path() : std::string("?")) + ": " +
-                     timeline_->name + ": " + what + "; the step is skipped");
+  const bool own = anim && anim->PlayedTimeline() == timeline_;
+  const std::string problem =
+      (own ? std::string() : std::string(timeline_->name) + ": ") + what + "; the step is skipped";
+  if (anim) engine::ReportProblem(*anim, problem);
+  else engine::Log::Error("TouchAnimation ?: " + problem);
 }
 
 bool TimelineRun::Decide(timeline::Condition condition) {
@@ -162,7 +167,7 @@ void TimelineRun::Build(Sequence sequence, size_t from) {
     return;
   }
   sequence.Play();
-  sequence.AppendCallback([run = shared_from_this()] { run->Finish(); });
+  if (timeline_->completes) sequence.AppendCallback([run = shared_from_this()] { run->Finish(); });
 }
 
 void TimelineRun::PlayAndWait(const Step& step, size_t next) {
@@ -170,12 +175,11 @@ void TimelineRun::PlayAndWait(const Step& step, size_t next) {
   if (!anim) return;
   engine::AudioSource* player = SoundAt(step.target.index);
   if (player) player->Play();
-  engine::RoutineScheduler::Main().Start(
-      anim->handle(), anim->Checking(player, [run = shared_from_this(), next] {
-        Sequence sequence = Sequence::Create();
-        if (TouchAnimation* a = run->animation()) sequence.SetLink(a->gameObject()->handle());
-        run->Build(sequence, next);
-      }));
+  engine::RoutineScheduler::Main().Start(anim->handle(), anim->Checking(player, [run = shared_from_this(), next] {
+    Sequence sequence = Sequence::Create();
+    if (TouchAnimation* a = run->animation()) sequence.SetLink(a->gameObject()->handle());
+    run->Build(sequence, next);
+  }));
 }
 
 void TimelineRun::Finish() {

@@ -2,6 +2,7 @@
 // moments, decides the conditions once, and reports entries the scene lacks (one line per entry and
 // play, naming the object, the animation and the entry), skipping their steps so that the play
 // still reaches its end and calls onComplete: the caller's input-blocking panel must come down.
+// A timeline that never completes reaches its end the same way and stops there.
 #pragma once
 
 #include <memory>

@@ -1,8 +1,8 @@
 #include "game/animations/touch_animation.h"
 
+#include "engine/core/problem.h"
 #include "engine/core/scene.h"
 #include "engine/data/type_registry.h"
-#include "engine/platform/log.h"
 #include "game/animations/timeline_run.h"
 #include "game/rooms/supplements_manager.h"
 #include "game/shared/sound_players.h"
@@ -18,8 +18,8 @@ void TouchAnimation::Start() {
     GameObject* dialog = scene() ? scene()->FindByName("ItemDialog") : nullptr;
     itemDialogCloseButton = dialog ? dialog->Find("Panel/Background/CloseButton") : nullptr;
     if (!itemDialogCloseButton)
-      engine::Log::Error("TouchAnimation " + gameObject()->Path() +
-                         ": itemDialogAnim is set but the scene has no ItemDialog/Panel/Background/CloseButton");
+      engine::ReportProblem(*this,
+                            "itemDialogAnim is set but the scene has no ItemDialog/Panel/Background/CloseButton");
   }
 }
 

@@ -74,14 +74,6 @@ void CheckTitleAnimation(LintReport& report, engine::Component& component) {
         report.Add(component.gameObject(), &component, "objects[0]", "StartButtonAnim fades a Text, and this object has none");
 }
 
-// Item-use animations that are not timelines (they end the scene instead of calling back), by type.
-const std::map<std::string, Needs>& OwnAnimations() {
-  static const std::map<std::string, Needs> table{
-      {"BeachHouse.UseWatermelon", {{"images", 7}, {"canvasGroups", 1}, {"ses", 5}}},
-  };
-  return table;
-}
-
 void ReportMissing(LintReport& report, engine::Component& component, const std::string& what,
                    const std::vector<std::string>& missing) {
   for (const std::string& entry : missing) {
@@ -118,8 +110,7 @@ void CheckAnimations(LintReport& report) {
   report.ForEachComponent([&](engine::GameObject&, engine::Component& component) {
     const std::string& type = component.TypeName();
     if (type == "TitleAnimation") CheckTitleAnimation(report, component);
-    if (auto it = OwnAnimations().find(type); it != OwnAnimations().end()) Require(report, component, type, it->second);
-    else if (auto* animation = dynamic_cast<TouchAnimation*>(&component)) CheckTouchAnimation(report, *animation);
+    if (auto* animation = dynamic_cast<TouchAnimation*>(&component)) CheckTouchAnimation(report, *animation);
     CheckNamedBindings(report, component);
   });
 }

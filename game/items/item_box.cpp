@@ -1,15 +1,16 @@
 #include "game/items/item_box.h"
 
+#include "engine/core/problem.h"
 #include "engine/core/process_state.h"
 #include "engine/core/scene.h"
 #include "engine/data/type_registry.h"
-#include "engine/platform/log.h"
 #include "engine/ui/button.h"
 #include "game/items/item_dialog.h"
 #include "game/items/item_generator.h"
 #include "game/shared/sound_players.h"
 #include "game/state/game_manager.h"
 #include "game/state/save_manager.h"
+#include "game/state/save_transaction.h"
 
 using engine::GameObject;
 using engine::Ref;
@@ -36,28 +37,25 @@ void ItemBox::Start() {
   // loaded one. A name the catalogue lacks leaves an empty slot that cannot be selected.
   ItemGenerator* generator = ItemGenerator::instance.Get();
   if (!generator && !HasItemList.empty()) Report("no ItemGenerator in the scene; saved items cannot be shown");
-  for (const auto& record : HasItemList)
-    SetItemInSlot(record && generator ? generator->Spawn(record->name) : nullptr);
+  for (const auto& record : HasItemList) SetItemInSlot(record && generator ? generator->Spawn(record->name) : nullptr);
 }
 
 void ItemBox::GiveDebugItems(const engine::Component& requester, const std::vector<Item::Name>& names) {
   ItemBox* box = instance.Get();
   ItemGenerator* generator = ItemGenerator::instance.Get();
   if (!box || !generator) {
-    engine::Log::Error(requester.TypeName() + " at " + requester.gameObject()->Path() +
-                       ": the debug items need an ItemBox and an ItemGenerator in the scene");
+    engine::ReportProblem(requester, "the debug items need an ItemBox and an ItemGenerator in the scene");
     return;
   }
+  SaveTransaction grant;
   for (Item::Name name : names) {
     std::shared_ptr<Item> item = generator->Spawn(name);
-    if (!item) engine::Log::Error(requester.TypeName() + ": debug item " + Item::NameOf(name) + " is not in the catalogue");
+    if (!item) engine::ReportProblem(requester, "debug item " + Item::NameOf(name) + " is not in the catalogue");
     box->SetItem(std::move(item));
   }
 }
 
-void ItemBox::Report(const std::string& problem) const {
-  engine::Log::Error("ItemBox " + gameObject()->Path() + ": " + problem);
-}
+void ItemBox::Report(const std::string& problem) const { engine::ReportProblem(*this, problem); }
 
 void ItemBox::SetItem(std::shared_ptr<Item> item) {
   HasItemList.push_back(item);

@@ -1,8 +1,8 @@
 #include "game/items/item_dialog.h"
 
+#include "engine/core/problem.h"
 #include "engine/core/process_state.h"
 #include "engine/data/type_registry.h"
-#include "engine/platform/log.h"
 #include "engine/ui/image.h"
 #include "game/items/item_box.h"
 
@@ -19,9 +19,7 @@ void SetShown(const Ref<GameObject>& object, bool shown) {
 }
 }  // namespace
 
-void ItemDialog::Report(const std::string& problem) const {
-  engine::Log::Error("ItemDialog " + gameObject()->Path() + ": " + problem);
-}
+void ItemDialog::Report(const std::string& problem) const { engine::ReportProblem(*this, problem); }
 
 void ItemDialog::HideChildren(const Ref<GameObject>& container) {
   if (GameObject* parent = container.Get())

@@ -23,6 +23,7 @@ class Slot : public engine::Component {
   void SetItem(std::shared_ptr<Item> item);
   // With an item: the slot and its picture opaque, the cover shown. Without: both transparent and
   // the picture cleared; the cover is left as it is.
+  // "Uppdate" is kept: the item box and its callers name it so.
   void UppdateImage(const std::shared_ptr<Item>& item);
   void Cover();
   void RemoveCover();

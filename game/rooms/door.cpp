@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "engine/core/problem.h"
 #include "engine/core/scene.h"
 #include "engine/data/type_registry.h"
 #include "engine/platform/log.h"
@@ -26,7 +27,7 @@ constexpr Color TRANSPARENT_WHITE{1, 1, 1, 0};
 void Door::Report(const std::string& problem) {
   if (reported_) return;
   reported_ = true;
-  Log::Error("Door " + gameObject()->Path() + ": " + problem);
+  engine::ReportProblem(*this, problem);
 }
 
 void Door::ReadySE() {
@@ -75,7 +76,8 @@ void Door::OpenClose() {
   Log::Info("<b>----------</b>");
   Log::Info("<b>タッチ名:" + gameObject()->name + "</b>");
   int needFlagID = 0, removeFlagID = 0;
-  if (auto touchFlags = RoomSteps::links().touchFlags; touchFlags && touchFlags(*gameObject(), needFlagID, removeFlagID)) {
+  if (auto touchFlags = RoomSteps::links().touchFlags;
+      touchFlags && touchFlags(*gameObject(), needFlagID, removeFlagID)) {
     if (needFlagID != 0) Log::Info("<color=yellow>needFlagID:" + std::to_string(needFlagID) + "</color>");
     if (removeFlagID != 0) Log::Info("<color=yellow>removeFlagID:" + std::to_string(removeFlagID) + "</color>");
   }

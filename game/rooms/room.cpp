@@ -1,10 +1,10 @@
 #include "game/rooms/room.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/problem.h"
 #include "engine/core/scene.h"
 #include "engine/data/type_registry.h"
 #include "engine/platform/input.h"
-#include "engine/platform/log.h"
 #include "engine/time/rect_tweens.h"
 #include "engine/ui/event_system.h"
 #include "game/rooms/display_copy.h"
@@ -16,7 +16,6 @@
 #include "game/shared/sound_players.h"
 
 using engine::GameObject;
-using engine::Log;
 using engine::Ref;
 
 ESCAPE_REGISTER_COMPONENT(Room);
@@ -51,20 +50,18 @@ Room::~Room() = default;
 void Room::Awake() {
   if (!ClaimInstance(this)) {
     // Two rooms would fight over the same walls and arrows; the first one keeps them.
-    Log::Error("Room " + gameObject()->Path() + ": the scene already has a Room; this one stays idle");
+    engine::ReportProblem(*this, "the scene already has a Room; this one stays idle");
     SetEnabled(false);
     return;
   }
   changeSound = SoundPlayers::Shared(*this, "room");
 
   if (rooms.size() != WALL_COUNT)
-    Log::Error("Room " + gameObject()->Path() + ": rooms lists " + std::to_string(rooms.size()) +
-               " walls; a room has exactly 4");
+    engine::ReportProblem(*this, "rooms lists " + std::to_string(rooms.size()) + " walls; a room has exactly 4");
   allRooms.clear();
   for (auto& wall : rooms) allRooms.push_back(wall);
   for (auto& sub : subRooms) {
-    if (!sub.room || !sub.source)
-      Log::Error("Room " + gameObject()->Path() + ": a sub-room lacks its room or its source");
+    if (!sub.room || !sub.source) engine::ReportProblem(*this, "a sub-room lacks its room or its source");
     allRooms.push_back(sub.room);
   }
 }
@@ -82,7 +79,7 @@ GameObject* Room::Visible() const { return activeList.empty() ? nullptr : active
 GameObject* Room::BaseView(int index) const {
   GameObject* wall = index >= 0 && index < int(rooms.size()) ? rooms[index].Get() : nullptr;
   if (!wall || wall->childCount() == 0) {
-    Log::Error("Room " + gameObject()->Path() + ": wall " + std::to_string(index + 1) + " has no base view");
+    engine::ReportProblem(*this, "wall " + std::to_string(index + 1) + " has no base view");
     return nullptr;
   }
   return wall->GetChild(0);
@@ -126,8 +123,8 @@ void Room::Move(std::string direction) {
 
   GameObject* baseView = ChildNamed(rooms[now].Get(), std::to_string(now + 1));
   if (!baseView) {
-    Log::Error("Room " + gameObject()->Path() + ": wall " + std::to_string(now + 1) + " has no view named " +
-               std::to_string(now + 1) + "; its first child " + to->name + " stands in");
+    engine::ReportProblem(*this, "wall " + std::to_string(now + 1) + " has no view named " + std::to_string(now + 1) +
+                                     "; its first child " + to->name + " stands in");
     baseView = to;
   }
   if (!activeList.empty()) activeList.erase(activeList.begin());
@@ -136,7 +133,7 @@ void Room::Move(std::string direction) {
 
 void Room::GoForward(GameObject* activeObj) {
   if (!activeObj) {
-    Log::Error("Room.GoForward: no view given");
+    engine::ReportProblem(*this, "GoForward: no view given");
     return;
   }
   SoundPlayers::Play(changeSound);
@@ -149,7 +146,7 @@ void Room::GoForward(GameObject* activeObj) {
 void Room::GoBack() {
   // At a base view there is nothing to leave; going on would empty the stack.
   if (activeList.size() < 2) {
-    Log::Warn("Room.GoBack: already at a wall's base view");
+    engine::WarnProblem(*this, "GoBack: already at a wall's base view");
     return;
   }
   current = activeList.back();
@@ -221,8 +218,11 @@ std::string Room::PathProblem(std::string backID) const {
     backID = WithoutLastCharacter(step.backID);
   }
   if (!first) return "no view has this name or one on its way";
-  if (WallOfBaseView(first) < 0) return "its path does not start at a wall's base view (it starts at " + first->name + ")";
-  if (!foundRequested) Log::Warn("Room.Warp(\"" + requested + "\"): no view has this name; showing the nearest view on its way");
+  if (WallOfBaseView(first) < 0)
+    return "its path does not start at a wall's base view (it starts at " + first->name + ")";
+  if (!foundRequested)
+    engine::WarnProblem(*this,
+                        "Warp(\"" + requested + "\"): no view has this name; showing the nearest view on its way");
   return {};
 }
 
@@ -231,8 +231,8 @@ void Room::Warp(std::string backID) {
   std::string problem = PathProblem(backID);
   if (!problem.empty()) {
     GameObject* visible = Visible();
-    Log::Error("Room.Warp(\"" + backID + "\"): " + problem + "; the view stays " +
-               (visible ? visible->name : std::string("unchanged")));
+    engine::ReportProblem(*this, "Warp(\"" + backID + "\"): " + problem + "; the view stays " +
+                                     (visible ? visible->name : std::string("unchanged")));
     return;
   }
   for (size_t i = activeList.size(); i-- > 1;) SetShown(activeList[i], false);
@@ -254,7 +254,7 @@ void Room::Warp(std::string backID) {
 
 void Room::Warp(GameObject* activeObj) {
   if (!activeObj) {
-    Log::Error("Room.Warp: no view given");
+    engine::ReportProblem(*this, "Warp: no view given");
     return;
   }
   Warp(activeObj->name);
@@ -306,7 +306,7 @@ void ShowObstructPanel(bool shown) {
 
 void Room::MoveAnim(const std::string& direction, GameObject* source, GameObject* destination) {
   if (!moveAnim) {
-    Log::Error("Room " + gameObject()->Path() + ": no moveAnim; the walls turn without a slide");
+    engine::ReportProblem(*this, "no moveAnim; the walls turn without a slide");
     return;
   }
   // A slide still playing ends before the next begins, so no copies are left behind.
@@ -325,10 +325,10 @@ void Room::MoveAnim(const std::string& direction, GameObject* source, GameObject
   float side = direction == "right" ? 1.0f : -1.0f;
   engine::Vec3 p = to->transform.localPosition();
   to->transform.SetLocalPosition({side * w, p.y, p.z});
-  slide_ = engine::RectTweens::LocalMoveX(moveAnim->transform, -side * w, duration)
-               .OnComplete([self = Ref<Room>(this)] {
-                 if (Room* room = self.Get()) room->EndSlide();
-               });
+  slide_ =
+      engine::RectTweens::LocalMoveX(moveAnim->transform, -side * w, duration).OnComplete([self = Ref<Room>(this)] {
+        if (Room* room = self.Get()) room->EndSlide();
+      });
 }
 
 void Room::EndSlide() {
@@ -350,7 +350,6 @@ void Room::PollKeys() {
   const Ref<GameObject>* arrow = nullptr;
   if (Input::GetKeyDown(Key::Left)) arrow = &leftArrow;
   else if (Input::GetKeyDown(Key::Right)) arrow = &rightArrow;
-  else if (Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::Backspace)) arrow = &backArrow;
   if (!arrow || !*arrow || !(*arrow)->activeInHierarchy()) return;
 
   // A key is the arrow: it acts only where a tap on the arrow would reach it, so the panel of a

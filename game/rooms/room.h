@@ -62,6 +62,7 @@ class Room : public engine::Component, public engine::SingleInstance<Room> {
   std::string FindBack(std::string backID);
   void ShowArrows(bool show);
   void ShowBackArrow(bool show);
+  // Spelled as SupplementsManager::UppdateSupplements, which callers name so.
   void UppdateSupplements(const std::vector<engine::GameObject*>& list);
   void MyInitialize();
 
@@ -110,7 +111,8 @@ class Room : public engine::Component, public engine::SingleInstance<Room> {
   // Why Warp(backID) would not leave a stack that starts at a wall's base view ("" when it would).
   std::string PathProblem(std::string backID) const;
   void ViewChanged();
-  // Keyboard: the arrow keys and the back keys act exactly when a tap on the on-screen arrow would.
+  // Keyboard: the arrow keys act exactly when a tap on the on-screen arrow would. The back key is the
+  // scene's BackKey, which closes any dialog above the view before it reaches the back arrow.
   void PollKeys();
 
   engine::Ref<engine::GameObject> slideCopies_[2];

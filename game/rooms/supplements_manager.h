@@ -30,6 +30,7 @@ class SupplementsManager : public engine::Component, public FlagScenery {
   void Invisible();
   void CheckInvisible();
   // Refreshes the view directly below the visible one (the stack must hold at least two views).
+  // "Uppdate" is kept: the touch handlers and the room steps call it by this name.
   static void UppdateSupplements();
   // Brings every scenery picture of `view` to the look it will have once shown: the start-up
   // hiding of pictures that have not had their first frame yet, the flag checks, the mirrors.

@@ -6,7 +6,7 @@
 namespace engine {
 class GameObject;
 class RectTransform;
-}
+}  // namespace engine
 
 class ExtensionGetFullPath {
  public:

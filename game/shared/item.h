@@ -27,8 +27,8 @@ struct Angles {
 };
 
 struct Item {
-  ESCAPE_ENUM(Name, None, handle, shavedIce, shavedIce_1, syrup, duck, lighter, scope, shell, vanilla, coppertone,
-              lid, bottle, opener, hint, towel, key, mix, watermelon)
+  ESCAPE_ENUM(Name, None, handle, shavedIce, shavedIce_1, syrup, duck, lighter, scope, shell, vanilla, coppertone, lid,
+              bottle, opener, hint, towel, key, mix, watermelon)
 
   Name name = Name::None;
   std::shared_ptr<engine::Sprite> sprite;

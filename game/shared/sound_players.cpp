@@ -6,8 +6,8 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/problem.h"
 #include "engine/core/scene.h"
-#include "engine/platform/log.h"
 
 using engine::AudioSource;
 using engine::GameObject;
@@ -15,12 +15,12 @@ using engine::GameObject;
 namespace {
 
 // A scene without a player is usually missing it everywhere: one line per name says so without
-// repeating it for every touch target that asks.
+// repeating it for every touch target that asks; the line names the first one.
 void ReportOnce(const engine::Scene* scene, std::string_view name, const engine::Component& requester,
                 const std::string& problem) {
   static std::set<std::pair<const engine::Scene*, std::string>> reported;
   if (!reported.emplace(scene, std::string(name)).second) return;
-  engine::Log::Warn(problem + " (first wanted by " + requester.gameObject()->Path() + ")");
+  engine::WarnProblem(requester, problem);
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ AudioSource* SoundPlayers::Shared(const engine::Component& requester, std::strin
       if (child->name == name)
         if (auto* player = child->GetComponent<AudioSource>()) return player;
   ReportOnce(scene, name, requester,
-             std::string("No sound player \"") + std::string(name) + "\" under the scene object " + SHARED_OBJECT);
+             std::string("no sound player \"") + std::string(name) + "\" under the scene object " + SHARED_OBJECT);
   return nullptr;
 }
 
@@ -42,7 +42,7 @@ AudioSource* SoundPlayers::AddRuntime(const engine::Component& requester, std::s
   GameObject* holder = scene ? scene->FindByName(RUNTIME_OBJECT) : nullptr;
   if (!holder) {
     ReportOnce(scene, RUNTIME_OBJECT, requester,
-               std::string("No scene object ") + RUNTIME_OBJECT + " to hold the players of animation sounds");
+               std::string("no scene object ") + RUNTIME_OBJECT + " to hold the players of animation sounds");
     return nullptr;
   }
   auto player = std::make_unique<AudioSource>();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/problem.h"
 #include "engine/data/type_registry.h"
 #include "engine/platform/device.h"
 #include "engine/platform/log.h"
@@ -34,7 +35,8 @@ void ClearSceneManager::OnTitleButton() {
 }
 
 void ClearSceneManager::OnAppStoreButton() {
-  if (!engine::Device::OpenURL(STORE_PAGE_URL)) engine::Log::Error("could not open the store page " + std::string(STORE_PAGE_URL));
+  if (!engine::Device::OpenURL(STORE_PAGE_URL))
+    engine::ReportProblem(*this, "could not open the store page " + std::string(STORE_PAGE_URL));
 }
 
 void ClearSceneManager::OnShareButton() {
@@ -62,7 +64,7 @@ engine::Routine ClearSceneManager::ShareRoutine() {
   int frames = 0;
   while (std::filesystem::exists(path)) {
     if (++frames > SHARE_FRAME_LIMIT) {
-      engine::Log::Error("Share: the old " + path + " could not be removed; nothing shared");
+      engine::ReportProblem(*this, "Share: the old " + path + " could not be removed; nothing shared");
       sharing_ = false;
       co_return;
     }
@@ -75,7 +77,7 @@ engine::Routine ClearSceneManager::ShareRoutine() {
   frames = 0;
   while (!std::filesystem::exists(path)) {
     if (++frames > SHARE_FRAME_LIMIT) {
-      engine::Log::Error("Share: the capture " + path + " never appeared; nothing shared");
+      engine::ReportProblem(*this, "Share: the capture " + path + " never appeared; nothing shared");
       sharing_ = false;
       co_return;
     }

@@ -10,10 +10,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/single_instance.h"
 #include "engine/time/routine.h"
+#include "game/shared/scene_numbers.h"
 
 class ClearSceneManager : public engine::Component, public engine::SingleInstance<ClearSceneManager> {
  public:
-  static constexpr int TITLE_SCENE = 0;
+  static constexpr int TITLE_SCENE = SceneNumber::TITLE;
   static constexpr float FADE_TIME = 1.0f;
   static constexpr const char* SHARE_IMAGE = "image.png";
   // A capture or a removal that has not shown on disk after this many frames has failed.

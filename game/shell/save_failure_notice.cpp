@@ -19,8 +19,7 @@
 ESCAPE_REGISTER_COMPONENT(SaveFailureNotice);
 
 static const bool showsTheFirstFailure = (SaveData::SetFailureListener(&SaveFailureNotice::Show), true);
-static const bool resumesInEachScene =
-    (FadeManager::sceneStartListener = &SaveFailureNotice::ContinueInNewScene, true);
+static const bool resumesInEachScene = (FadeManager::sceneStartListener = &SaveFailureNotice::ContinueInNewScene, true);
 static const bool forgetsWithTheProcess = engine::ProcessState::OnReset(&SaveFailureNotice::Forget);
 
 const char* SaveFailureNotice::Message(Language::Name language) {

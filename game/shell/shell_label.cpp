@@ -1,9 +1,9 @@
 #include "game/shell/shell_label.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/problem.h"
 #include "engine/data/type_registry.h"
 #include "engine/platform/device.h"
-#include "engine/platform/log.h"
 #include "engine/ui/text.h"
 #include "game/state/game_manager.h"
 
@@ -36,7 +36,7 @@ void ShellLabel::UseFaceOf(Language::Name language) {
 void ShellLabel::Awake() {
   auto* text = GetComponent<engine::Text>();
   if (!text) {
-    engine::Log::Error("ShellLabel at " + gameObject()->Path() + ": no Text on the object");
+    engine::ReportProblem(*this, "no Text on the object");
     return;
   }
   const Language::Name language = CurrentLanguage();

@@ -8,10 +8,11 @@
 #include "engine/core/component.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
+#include "game/shared/scene_numbers.h"
 
 class SideMenuManager : public engine::Component {
  public:
-  static constexpr int TITLE_SCENE = 0;
+  static constexpr int TITLE_SCENE = SceneNumber::TITLE;
   static constexpr float TITLE_FADE_TIME = 1.0f;
 
   engine::Ref<engine::Image> bgmButton;

@@ -12,8 +12,8 @@ class SideMenuTouch : public engine::Component {
  public:
   enum class Direction { None, Right, Left, Up, Down, Touch };
 
-  static constexpr float EDGE = 0.9f;      // viewport x where the edge begins
-  static constexpr float MIN_SWIPE = 30;   // canvas units
+  static constexpr float EDGE = 0.9f;     // viewport x where the edge begins
+  static constexpr float MIN_SWIPE = 30;  // canvas units
 
   engine::Ref<engine::GameObject> sideMenu;
   engine::Ref<engine::GameObject> itemDialog;

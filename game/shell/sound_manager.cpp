@@ -1,17 +1,17 @@
 #include "game/shell/sound_manager.h"
 
+#include "engine/core/problem.h"
 #include "engine/data/type_registry.h"
-#include "engine/platform/log.h"
 #include "engine/platform/prefs.h"
 
 ESCAPE_REGISTER_COMPONENT(SoundManager);
 
 namespace {
 
-engine::GameObject* Child(engine::GameObject* owner, const char* name) {
-  for (const auto& child : owner->children())
+engine::GameObject* Child(const SoundManager& owner, const char* name) {
+  for (const auto& child : owner.gameObject()->children())
     if (child->name == name) return child.get();
-  engine::Log::Error("SoundManager at " + owner->Path() + ": no child \"" + name + "\"");
+  engine::ReportProblem(owner, std::string("no child \"") + name + "\"");
   return nullptr;
 }
 
@@ -23,10 +23,10 @@ void MuteOn(engine::GameObject& object, bool mute) {
 }  // namespace
 
 void SoundManager::Start() {
-  engine::GameObject* bgmObject = Child(gameObject(), BGM_KEY);
+  engine::GameObject* bgmObject = Child(*this, BGM_KEY);
   bgm = bgmObject ? bgmObject->GetComponent<engine::AudioSource>() : nullptr;
-  se = Child(gameObject(), SE_KEY);
-  _se = Child(gameObject(), "_SE");
+  se = Child(*this, SE_KEY);
+  _se = Child(*this, "_SE");
   if (!IsOn(BGM_KEY)) PlayBGM(false);
   if (!IsOn(SE_KEY)) PlaySE(false);
 }

@@ -3,8 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "engine/core/problem.h"
 #include "engine/data/type_registry.h"
-#include "engine/platform/log.h"
 #include "engine/time/rect_tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
@@ -40,24 +40,16 @@ constexpr engine::Vec3 TITLE_TEXT_END{0, 375, 0};
 
 }  // namespace
 
-bool TitleAnimation::IsRoutineName(const std::string& name) {
-  for (auto& [routineName, routine] : ROUTINES)
-    if (name == routineName) return true;
-  return false;
-}
-
 void TitleAnimation::Start() {
   if (playAnimName.empty()) return;
   for (auto& [name, routine] : ROUTINES)
     if (playAnimName == name) return (this->*routine)();
-  engine::Log::Error("TitleAnimation at " + gameObject()->Path() + ": no routine named \"" + playAnimName + "\"");
+  engine::ReportProblem(*this, "no routine named \"" + playAnimName + "\"");
 }
 
 engine::Image* TitleAnimation::ImageAt(size_t index, const char* routine) {
   engine::Image* image = index < images.size() ? images[index].Get() : nullptr;
-  if (!image)
-    engine::Log::Error("TitleAnimation at " + gameObject()->Path() + ": " + routine + " needs images[" +
-                       std::to_string(index) + "]");
+  if (!image) engine::ReportProblem(*this, std::string(routine) + " needs images[" + std::to_string(index) + "]");
   return image;
 }
 
@@ -65,8 +57,7 @@ engine::GameObject* TitleAnimation::ObjectAt(const std::vector<engine::Ref<engin
                                              const char* listName, size_t index, const char* routine) {
   engine::GameObject* object = index < list.size() ? list[index].Get() : nullptr;
   if (!object)
-    engine::Log::Error("TitleAnimation at " + gameObject()->Path() + ": " + routine + " needs " + listName + "[" +
-                       std::to_string(index) + "]");
+    engine::ReportProblem(*this, std::string(routine) + " needs " + listName + "[" + std::to_string(index) + "]");
   return object;
 }
 
@@ -79,7 +70,9 @@ Sequence& TitleAnimation::NewSequence() {
 }
 
 void TitleAnimation::PlayLater(Sequence sequence, float seconds) {
-  engine::Tween::DelayedCall(seconds, [sequence]() mutable { sequence.Play(); }, true).SetLink(gameObject()->handle());
+  engine::Tween::DelayedCall(
+      seconds, [sequence]() mutable { sequence.Play(); }, true)
+      .SetLink(gameObject()->handle());
 }
 
 void TitleAnimation::Sleep() {
@@ -88,7 +81,9 @@ void TitleAnimation::Sleep() {
   engine::RectTransform& rt = image->gameObject()->transform;
   rt.localScale = {0, 0, 0};
   Sequence& s = NewSequence();
-  s.Append(RectTweens::Scale(rt, 0.5f, 1).SetEase(Ease::OutCubic)).Append(RectTweens::Scale(rt, 0.0f, 1)).AppendInterval(1);
+  s.Append(RectTweens::Scale(rt, 0.5f, 1).SetEase(Ease::OutCubic))
+      .Append(RectTweens::Scale(rt, 0.0f, 1))
+      .AppendInterval(1);
   s.SetLoops(-1, LoopType::Restart).Pause();
   PlayLater(s, LOOP_START_DELAY);
 }
@@ -115,9 +110,7 @@ void TitleAnimation::StartButtonAnim() {
   engine::GameObject* labelObject = ObjectAt(objects, "objects", 0, "StartButtonAnim");
   engine::Image* area = ImageAt(0, "StartButtonAnim");
   engine::Text* label = labelObject ? labelObject->GetComponent<engine::Text>() : nullptr;
-  if (labelObject && !label)
-    engine::Log::Error("TitleAnimation at " + gameObject()->Path() + ": StartButtonAnim needs a Text on " +
-                       labelObject->Path());
+  if (labelObject && !label) engine::ReportProblem(*this, "StartButtonAnim needs a Text on " + labelObject->Path());
   Sequence& s = NewSequence();
   if (label) s.Append(UiTweens::Fade(*label, 1, 1.2f));
   s.SetLoops(-1, LoopType::Yoyo).Pause();
@@ -142,15 +135,13 @@ void TitleAnimation::StoreButtonAnim() {
   // The second picture (a glow behind the bag) is optional.
   if (images.size() > 1)
     if (engine::Image* glow = ImageAt(1, "StoreButtonAnim"))
-      NewSequence()
-          .Append(RectTweens::Scale(glow->gameObject()->transform, 0.9f, 0.45f))
-          .SetLoops(-1, LoopType::Yoyo);
+      NewSequence().Append(RectTweens::Scale(glow->gameObject()->transform, 0.9f, 0.45f)).SetLoops(-1, LoopType::Yoyo);
 }
 
 void TitleAnimation::TitleButtonAnim() {
   auto* group = GetComponent<engine::CanvasGroup>();
   if (!group) {
-    engine::Log::Error("TitleAnimation at " + gameObject()->Path() + ": TitleButtonAnim needs a CanvasGroup on its object");
+    engine::ReportProblem(*this, "TitleButtonAnim needs a CanvasGroup on its object");
     return;
   }
   engine::Ref<engine::CanvasGroup> target = group;
@@ -163,16 +154,19 @@ void TitleAnimation::HouseAdAnim() {
   const size_t m = transforms.size();
   std::vector<engine::RectTransform*> icons;
   for (size_t i = 0; i < m; ++i)
-    if (engine::GameObject* icon = ObjectAt(transforms, "transforms", i, "HouseAdAnim")) icons.push_back(&icon->transform);
+    if (engine::GameObject* icon = ObjectAt(transforms, "transforms", i, "HouseAdAnim"))
+      icons.push_back(&icon->transform);
   for (engine::RectTransform* rt : icons) {
     Sequence& shake = NewSequence();
-    shake.Append(RectTweens::LocalRotate(*rt, SHAKE_DEGREES, STEP)).Append(RectTweens::LocalRotate(*rt, -SHAKE_DEGREES, STEP));
+    shake.Append(RectTweens::LocalRotate(*rt, SHAKE_DEGREES, STEP))
+        .Append(RectTweens::LocalRotate(*rt, -SHAKE_DEGREES, STEP));
     shake.SetLoops(-1, LoopType::Restart).Pause();
     PlayLater(shake, float(m) * ICON_STAGGER + HOUSE_AD_DELAY);
   }
   Sequence& hop = NewSequence();
   for (engine::RectTransform* rt : icons)
-    hop.Append(RectTweens::LocalMoveY(*rt, HOP, STEP).SetRelative()).Append(RectTweens::LocalMoveY(*rt, -HOP, STEP).SetRelative());
+    hop.Append(RectTweens::LocalMoveY(*rt, HOP, STEP).SetRelative())
+        .Append(RectTweens::LocalMoveY(*rt, -HOP, STEP).SetRelative());
   hop.Pause();
   PlayLater(hop, HOUSE_AD_DELAY);
 }

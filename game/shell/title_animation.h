@@ -34,9 +34,6 @@ class TitleAnimation : public engine::Component {
   void TitleButtonAnim();
   void HouseAdAnim();
 
-  // The routine names playAnimName may hold.
-  static bool IsRoutineName(const std::string& name);
-
   template <class V>
   void Fields(V& v) {
     v("playAnimName", playAnimName);

@@ -1,5 +1,6 @@
 #include "game/shell/title_scene_manager.h"
 
+#include "engine/core/problem.h"
 #include "engine/core/process_state.h"
 #include "engine/core/scene.h"
 #include "engine/data/type_registry.h"
@@ -24,7 +25,7 @@ const bool resetOnRelaunch = engine::ProcessState::OnReset([] {
 void TitleSceneManager::Start() {
   engine::Scene* scene = gameObject()->scene();
   se = scene ? scene->FindByName(SE_OBJECT) : nullptr;
-  if (!se) engine::Log::Error("TitleSceneManager at " + gameObject()->Path() + ": the scene has no object \"SE\"");
+  if (!se) engine::ReportProblem(*this, "the scene has no object \"SE\"");
   FadeManager::FadeIn(FADE_IN_TIME);
   if (!SaveData::GetBool("SE", true)) PlaySE(false);
   if (engine::GameObject* button = newGameButton.Get()) button->SetActive(SaveData::ContainsKey(FLAG_DATA_KEY));
@@ -84,5 +85,6 @@ engine::Routine TitleSceneManager::DelayedFadeOut() {
 }
 
 void TitleSceneManager::OnAppStoreButton() {
-  if (!engine::Device::OpenURL(STORE_PAGE_URL)) engine::Log::Error("could not open the store page " + std::string(STORE_PAGE_URL));
+  if (!engine::Device::OpenURL(STORE_PAGE_URL))
+    engine::ReportProblem(*this, "could not open the store page " + std::string(STORE_PAGE_URL));
 }

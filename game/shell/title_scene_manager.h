@@ -12,10 +12,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/single_instance.h"
 #include "engine/time/routine.h"
+#include "game/shared/scene_numbers.h"
 
 class TitleSceneManager : public engine::Component, public engine::SingleInstance<TitleSceneManager> {
  public:
-  static constexpr int GAME_SCENE = 1;
+  static constexpr int GAME_SCENE = SceneNumber::STAGE;
   static constexpr float FADE_IN_TIME = 0.5f;
   static constexpr float FADE_OUT_TIME = 0.5f;
   static constexpr const char* SE_OBJECT = "SE";

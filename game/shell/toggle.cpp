@@ -28,12 +28,11 @@ void Toggle::UpdateToggle(float duration) {
   sequence = engine::Sequence::Create();
   if (engine::Image* background = backgroundImage.Get()) {
     engine::Ref<engine::Image> target = background;
-    sequence.Append(engine::Tween::To<engine::Color>(
-                        [target] { return target ? target->color : engine::Color{}; },
-                        [target](engine::Color c) {
-                          if (target) target->color = c;
-                        },
-                        Value ? ON_BG_COLOR : OFF_BG_COLOR, duration)
+    sequence.Append(engine::Tween::To<engine::Color>([target] { return target ? target->color : engine::Color{}; },
+                                                     [target](engine::Color c) {
+                                                       if (target) target->color = c;
+                                                     },
+                                                     Value ? ON_BG_COLOR : OFF_BG_COLOR, duration)
                         .SetTarget(background->handle()));
   }
   if (engine::GameObject* knob = handle.Get()) {

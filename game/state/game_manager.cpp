@@ -1,10 +1,12 @@
 #include "game/state/game_manager.h"
 
+#include "engine/core/problem.h"
 #include "engine/data/type_registry.h"
 #include "engine/platform/log.h"
 #include "game/ads/main_thread_event_executor.h"
 #include "game/state/save_data.h"
 #include "game/state/save_manager.h"
+#include "game/state/save_transaction.h"
 
 ESCAPE_REGISTER_COMPONENT(GameManager);
 
@@ -13,8 +15,8 @@ namespace {
 SaveManager* RequireSaveManager(const GameManager& game) {
   SaveManager* save = SaveManager::instance.Get();
   if (!save)
-    engine::Log::Error("GameManager at " + game.gameObject()->Path() +
-                       ": no SaveManager has claimed its instance; it must come before GameManager in the scene");
+    engine::ReportProblem(game,
+                          "no SaveManager has claimed its instance; it must come before GameManager in the scene");
   return save;
 }
 
@@ -50,10 +52,11 @@ void GameManager::SetEnableFlags(int maxEnableFlagID) {
   if (!save) return;
   const int last = Flag::FLAG_COUNT - 1;
   if (maxEnableFlagID > last) {
-    engine::Log::Error("SetEnableFlags: flag " + std::to_string(maxEnableFlagID) + " is beyond the table; setting 1 to " +
-                       std::to_string(last));
+    engine::ReportProblem(*this, "SetEnableFlags: flag " + std::to_string(maxEnableFlagID) +
+                                     " is beyond the table; setting 1 to " + std::to_string(last));
     maxEnableFlagID = last;
   }
+  SaveTransaction start;  // one write for the whole table, not one per flag
   auto& table = save->flag.enableFlag;
   if (table.size() < static_cast<size_t>(Flag::FLAG_COUNT)) table.resize(Flag::FLAG_COUNT, false);
   for (int i = 1; i <= maxEnableFlagID; ++i) {

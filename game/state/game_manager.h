@@ -21,10 +21,11 @@
 #include "engine/time/routine.h"
 #include "game/shared/item.h"
 #include "game/shared/language.h"
+#include "game/shared/scene_numbers.h"
 
 class GameManager : public engine::Component, public engine::SingleInstance<GameManager> {
  public:
-  static constexpr int GAME_SCENE = 1;
+  static constexpr int GAME_SCENE = SceneNumber::STAGE;
   static constexpr float FADE_IN_TIME = 1.0f;
   static constexpr float RESTART_FADE_TIME = 1.0f;
 

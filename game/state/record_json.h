@@ -88,7 +88,9 @@ class RecordJson {
     void Method(A&&...) {}
   };
   template <class T>
-  static constexpr bool IsRecord = requires(T& t, FieldProbe& p) { t.Fields(p); };
+  static constexpr bool IsRecord = requires(T& t, FieldProbe& p) {
+    t.Fields(p);
+  };
 
   struct FieldWriter {
     std::string& out;
@@ -160,7 +162,7 @@ class RecordJson {
       }
     } else {
       static_assert(IsRecord<F>, "RecordJson writes booleans, numbers, strings, enums, lists, refs and records");
-      if constexpr (requires(F& f) { f.OnBeforeSerialize(); }) {
+      if constexpr (requires(F & f) { f.OnBeforeSerialize(); }) {
         F copy = value;
         copy.OnBeforeSerialize();
         WriteFields(out, copy);
@@ -233,7 +235,7 @@ class RecordJson {
       if (!json.is_object()) Mismatch(where, "an object", json);
       FieldReader reader{json, where};
       field.Fields(reader);
-      if constexpr (requires(F& f) { f.OnAfterDeserialize(); }) field.OnAfterDeserialize();
+      if constexpr (requires(F & f) { f.OnAfterDeserialize(); }) field.OnAfterDeserialize();
     }
   }
 

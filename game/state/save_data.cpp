@@ -11,6 +11,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/storage.h"
+#include "game/state/save_transaction.h"
 
 namespace {
 
@@ -53,13 +54,13 @@ static const bool resetsWithTheProcess = engine::ProcessState::OnReset(&SaveData
 std::string SaveData::DefaultFileName() { return std::string(ESCAPE_MAKER) + "." + ESCAPE_PRODUCT + FILE_SUFFIX; }
 
 SaveData::SaveDataBase& SaveData::Savedatabase() {
-  if (!savedatabase)
-    savedatabase = std::make_unique<SaveDataBase>(engine::Storage::DataDir() + "/", DefaultFileName());
+  if (!savedatabase) savedatabase = std::make_unique<SaveDataBase>(engine::Storage::DataDir() + "/", DefaultFileName());
   return *savedatabase;
 }
 
 void SaveData::Reset() {
   savedatabase.reset();
+  SaveTransaction::Forget();
   failureNoted = false;
 }
 
@@ -81,7 +82,13 @@ bool SaveData::ContainsKey(const std::string& key) { return Savedatabase().Conta
 void SaveData::Remove(const std::string& key) { Savedatabase().Remove(key); }
 std::vector<std::string> SaveData::Keys() { return Savedatabase().Keys(); }
 void SaveData::Clear() { Savedatabase().Clear(); }
-bool SaveData::Save() { return Savedatabase().Save(); }
+bool SaveData::Save() {
+  if (SaveTransaction::Open()) {
+    SaveTransaction::MarkDirty();
+    return true;
+  }
+  return Savedatabase().Save();
+}
 
 bool SaveData::GetBool(const std::string& key, bool defalutValue) {
   return engine::Prefs::GetInt(key, defalutValue ? 1 : 0) == 1;

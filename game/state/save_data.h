@@ -63,7 +63,8 @@ class SaveData {
   // Empties the map; the file keeps its contents until the next Save.
   static void Clear();
   // Writes the whole map. False (with a log line naming the file) when it could not be written;
-  // the map keeps its contents either way.
+  // the map keeps its contents either way. Inside a SaveTransaction the write waits for the end of
+  // the outermost scope, which reports its outcome; here that is true.
   static bool Save();
 
   // Called the first time in a run (since the last Reset) that Save fails, so the player can be
@@ -71,6 +72,7 @@ class SaveData {
   static void SetFailureListener(void (*listener)()) { failureListener = listener; }
 
   // Preference store: 1 is true, anything else false. Never creates the save store.
+  // The parameter keeps the spelling of the store's interface that callers were written against.
   static bool GetBool(const std::string& key, bool defalutValue);
   static void SetBool(const std::string& key, bool value);
 

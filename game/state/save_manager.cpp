@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 
+#include "engine/core/problem.h"
 #include "engine/data/type_registry.h"
 #include "engine/platform/log.h"
 #include "engine/platform/prefs.h"
@@ -51,8 +52,8 @@ bool SaveManager::IsInTable(int enableFlagID, const char* operation) const {
       static_cast<size_t>(enableFlagID) < flag.enableFlag.size())
     return true;
   if (reportedIDs_.insert(enableFlagID).second)
-    engine::Log::Error(std::string(operation) + ": flag ID " + std::to_string(enableFlagID) + " is outside 0 to " +
-                       std::to_string(Flag::FLAG_COUNT - 1) + "; ignored");
+    engine::ReportProblem(*this, std::string(operation) + ": flag ID " + std::to_string(enableFlagID) +
+                                     " is outside 0 to " + std::to_string(Flag::FLAG_COUNT - 1) + "; ignored");
   return false;
 }
 
@@ -115,9 +116,9 @@ std::vector<std::shared_ptr<Item>> SaveManager::LoadItemData() {
   try {
     auto items = SaveData::GetList(ITEM_DATA_KEY, std::vector<std::shared_ptr<Item>>{});
     if (items.size() <= MAX_SAVED_ITEMS) return items;
-    SaveData::Savedatabase().DropUnreadable(
-        ITEM_DATA_KEY, "saved value \"" + std::string(ITEM_DATA_KEY) + "\" holds " + std::to_string(items.size()) +
-                           " items, more than the " + std::to_string(MAX_SAVED_ITEMS) + " a box can hold");
+    SaveData::Savedatabase().DropUnreadable(ITEM_DATA_KEY, "saved value \"" + std::string(ITEM_DATA_KEY) + "\" holds " +
+                                                               std::to_string(items.size()) + " items, more than the " +
+                                                               std::to_string(MAX_SAVED_ITEMS) + " a box can hold");
     return {};
   } catch (const RecordJsonError& e) {
     SaveData::Savedatabase().DropUnreadable(ITEM_DATA_KEY, e.what());

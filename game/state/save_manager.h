@@ -2,7 +2,8 @@
 // sets flags with all their side effects, answers flag queries, and wraps the saving of the owned
 // items and of the debug switches.
 //
-// Every flag change writes the whole save file before SetEnableFlag returns. Flags only go from
+// Every flag change writes the whole save file: before SetEnableFlag returns, or, inside a player
+// action (save_transaction.h), together with the action's other changes when it ends. Flags only go from
 // false to true during play; the way back is a wipe of the save store followed by Load.
 #pragma once
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/problem.h"
 #include "engine/core/process_state.h"
 #include "engine/core/scene.h"
 #include "engine/data/type_registry.h"
@@ -19,6 +20,7 @@
 #include "game/shared/sound_players.h"
 #include "game/state/game_manager.h"
 #include "game/state/save_manager.h"
+#include "game/state/save_transaction.h"
 #include "game/touch/debug_text.h"
 
 using engine::Color;
@@ -28,7 +30,8 @@ using engine::Ref;
 
 ESCAPE_REGISTER_COMPONENT(TouchManager);
 
-static const bool resetsWithTheProcess = engine::ProcessState::OnReset([] { TouchManager::debugTouchSprite = nullptr; });
+static const bool resetsWithTheProcess =
+    engine::ProcessState::OnReset([] { TouchManager::debugTouchSprite = nullptr; });
 
 namespace {
 
@@ -76,7 +79,7 @@ void TouchManager::Start() {
     if (useItemName != Item::Name::None) useItem = generator->Spawn(useItemName);
     if (getItemName != Item::Name::None) getItem = generator->Spawn(getItemName);
   } else if (useItemName != Item::Name::None || getItemName != Item::Name::None) {
-    Log::Error("TouchManager " + gameObject()->Path() + ": no ItemGenerator in the scene; its items are left out");
+    engine::ReportProblem(*this, "no ItemGenerator in the scene; its items are left out");
   }
 
   if (enableFlagID != 0) removeFlagID = enableFlagID;
@@ -118,6 +121,8 @@ void TouchManager::LogTap() const {
 }
 
 void TouchManager::OnClickObj() {
+  // A flag and the items it goes with are one write; so are those of the completion handlers below.
+  SaveTransaction action;
   LogTap();
   ItemBox* box = ItemBox::instance.Get();
   const bool selected = useItem && box && box->TryUseItem(useItem);
@@ -191,8 +196,8 @@ void TouchManager::GiveItem(bool resetDialog) {
   ItemBox* box = ItemBox::instance.Get();
   ItemDialog* dialog = ItemDialog::instance.Get();
   if (!box || !dialog) {
-    Log::Error("TouchManager " + gameObject()->Path() + ": the scene lacks its " + (box ? "ItemDialog" : "ItemBox") +
-               "; " + Item::NameOf(getItem->name) + " cannot be given");
+    engine::ReportProblem(*this, std::string("the scene lacks its ") + (box ? "ItemDialog" : "ItemBox") + "; " +
+                                     Item::NameOf(getItem->name) + " cannot be given");
     return;
   }
   box->SetItem(getItem);
@@ -207,7 +212,7 @@ void TouchManager::GiveItem(bool resetDialog) {
 void TouchManager::OpenDoor() {
   if (!openTouch) return;
   if (Door* door = openTouch->GetComponent<Door>()) door->Open();
-  else Log::Error("TouchManager " + gameObject()->Path() + ": openTouch " + openTouch->Path() + " carries no Door");
+  else engine::ReportProblem(*this, "openTouch " + openTouch->Path() + " carries no Door");
 }
 
 void TouchManager::RefreshViewBelow() {
@@ -226,6 +231,7 @@ void TouchManager::PlayParentLoop() {
 }
 
 void TouchManager::OnItemUseComplete() {
+  SaveTransaction action;
   if (!FlagSet(enableFlagID)) {
     SetFlag(enableFlagID);
     if (!remainItemAfterUse)
@@ -256,6 +262,7 @@ void TouchManager::OnItemUseComplete() {
 }
 
 void TouchManager::OnPlainComplete() {
+  SaveTransaction action;
   if (enableFlagID != 0) {
     SetFlag(enableFlagID);
     SoundPlayers::Play(correctSound);

@@ -8,7 +8,8 @@ namespace {
 
 TEST(CommandLine, ParsesEachCommandAndItsFlags) {
   std::string error;
-  auto run = ParseCommandLine({"run", "--script", "a.play", "--shots", "out", "--lang", "ko", "--data-dir", "d"}, error);
+  auto run =
+      ParseCommandLine({"run", "--script", "a.play", "--shots", "out", "--lang", "ko", "--data-dir", "d"}, error);
   ASSERT_TRUE(run) << error;
   EXPECT_EQ(run->command, CommandKind::Run);
   EXPECT_EQ(run->script, "a.play");

@@ -74,7 +74,7 @@ TEST_F(HostileDataTest, ASaveFileThatIsAFifoOrALinkToDevZeroIsKeptAsideAndTheGam
     if (std::string(kind) == "fifo") ASSERT_EQ(mkfifo(save.c_str(), 0644), 0);
     else fs::create_symlink("/dev/zero", save);
     Outcome run = RunCommand(Escape() + "shot --scene 1 --mute --data-dir " + data.string() + " --out " +
-                      (root / "shot.png").string());
+                             (root / "shot.png").string());
     EXPECT_EQ(run.code, 0) << run.output;
     EXPECT_NE(run.output.find(save.string() + " cannot be loaded"), std::string::npos) << run.output;
     EXPECT_EQ(EntriesContaining(".broken-"), 1u);
@@ -85,7 +85,7 @@ TEST_F(HostileDataTest, ASaveFileThatIsAFifoOrALinkToDevZeroIsKeptAsideAndTheGam
 TEST_F(HostileDataTest, AWriteBeyondTheFileSizeLimitFailsAsAnErrorAndLeavesNoTemporaryFile) {
   std::string script = WriteScript(NEW_GAME);
   Outcome run = RunCommand("bash -c 'ulimit -f 0; exec " + Escape() + "run --mute --script " + script + " --data-dir " +
-                    data.string() + "'");
+                           data.string() + "'");
   EXPECT_EQ(run.code, 0) << run.output;
   EXPECT_NE(run.output.find("was not written"), std::string::npos) << run.output;
   EXPECT_EQ(EntriesContaining(".tmp-"), 0u);
@@ -103,10 +103,12 @@ TEST_F(HostileDataTest, AReadOnlyDataFolderIsReportedOnTheTerminalAndToThePlayer
   fs::remove_all(shots);
   fs::create_directories(shots);
   for (const char* lang : {"en", "ja"}) {
-    Outcome run = RunCommand(Escape() + "run --mute --lang " + lang + " --script " ESCAPE_TEST_FIXTURES
-                      "/app/save_failure_notice.play --data-dir " + data.string() + " --shots " + shots + "/" + lang);
+    Outcome run = RunCommand(Escape() + "run --mute --lang " + lang +
+                             " --script " ESCAPE_TEST_FIXTURES "/app/save_failure_notice.play --data-dir " +
+                             data.string() + " --shots " + shots + "/" + lang);
     EXPECT_EQ(run.code, 0) << run.output;
-    EXPECT_NE(run.output.find("error: Save file " + save.string() + " was not written"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("error: Save file " + save.string() + " was not written"), std::string::npos)
+        << run.output;
     EXPECT_TRUE(fs::exists(shots + "/" + lang + "/notice_on_stage.png"));
   }
 }
@@ -122,8 +124,8 @@ TEST_F(HostileDataTest, FifosAsAPictureAndAPrefabAreReportedByLintAndShotWithout
   ASSERT_EQ(mkfifo((content / "prefabs/Fifo.json").c_str(), 0644), 0);
   Outcome lint = RunCommand(Escape() + "lint " + content.string());
   EXPECT_EQ(lint.code, 1) << lint.output;
-  Outcome shot = RunCommand(Escape() + "shot --scene 0 --mute --content " + content.string() + " --data-dir " + data.string() +
-                     " --out " + (root / "shot.png").string());
+  Outcome shot = RunCommand(Escape() + "shot --scene 0 --mute --content " + content.string() + " --data-dir " +
+                            data.string() + " --out " + (root / "shot.png").string());
   EXPECT_NE(shot.code, -1) << shot.output;
   for (const Outcome& run : {lint, shot}) {
     EXPECT_NE(run.output.find("fifo.svg"), std::string::npos) << run.output;

@@ -21,7 +21,8 @@ SurfacePtr LoadArgb(const std::string& path) {
 }
 
 int Shoot(const std::string& out, const std::string& extra = "") {
-  std::string command = std::string(ESCAPE_BINARY) + " shot --content " ESCAPE_TEST_FIXTURES "/app --scene 1 --mute --data-dir " +
+  std::string command = std::string(ESCAPE_BINARY) +
+                        " shot --content " ESCAPE_TEST_FIXTURES "/app --scene 1 --mute --data-dir " +
                         ESCAPE_TEST_OUT "/shot-data --out " + out + " " + extra + " > /dev/null";
   return std::system(command.c_str());
 }
@@ -47,7 +48,8 @@ TEST(Shot, ShowcaseMatchesTheGoldenImageAndRepeatsExactly) {
   std::string first = ESCAPE_TEST_OUT "/showcase_1.png", second = ESCAPE_TEST_OUT "/showcase_2.png";
   ASSERT_EQ(Shoot(first), 0);
   ASSERT_EQ(Shoot(second), 0);
-  SurfacePtr a = LoadArgb(first), b = LoadArgb(second), golden = LoadArgb(ESCAPE_TEST_FIXTURES "/app/showcase_golden.png");
+  SurfacePtr a = LoadArgb(first), b = LoadArgb(second),
+             golden = LoadArgb(ESCAPE_TEST_FIXTURES "/app/showcase_golden.png");
   ASSERT_TRUE(a && b && golden);
   ASSERT_EQ(a->w, golden->w);
   ASSERT_EQ(a->h, golden->h);

@@ -33,7 +33,7 @@ struct Hostile {
 
 const std::vector<Hostile>& HostileFiles() {
   static const std::vector<Hostile> all = {
-      {"nested 65,000 levels deep", [](const fs::path& p) { WriteBytes(p, Nested(65000)); } },
+      {"nested 65,000 levels deep", [](const fs::path& p) { WriteBytes(p, Nested(65000)); }},
       {"an object nested 65,000 levels deep",
        [](const fs::path& p) {
          std::string text;
@@ -68,7 +68,8 @@ std::vector<fs::path> EntriesContaining(const fs::path& dir, const std::string& 
 
 size_t ErrorLinesNaming(const std::string& text) {
   size_t n = 0;
-  for (auto& e : engine::Log::Entries()) n += e.level == engine::Log::Level::Error && e.text.find(text) != std::string::npos;
+  for (auto& e : engine::Log::Entries())
+    n += e.level == engine::Log::Level::Error && e.text.find(text) != std::string::npos;
   return n;
 }
 
@@ -160,8 +161,10 @@ TEST_F(HostileFileTest, AsContentItIsRefusedWithALineNamingTheFile) {
     std::function<std::vector<std::string>()> load;
   };
   const std::vector<As> kinds = {
-      {"scene", "scenes/1_hostile.json", [] { return engine::SceneLoader::LoadSceneFile("scenes/1_hostile.json").problems; }},
-      {"prefab", "prefabs/Hostile.json", [] { return engine::SceneLoader::LoadPrefabFile("prefabs/Hostile.json").problems; }},
+      {"scene", "scenes/1_hostile.json",
+       [] { return engine::SceneLoader::LoadSceneFile("scenes/1_hostile.json").problems; }},
+      {"prefab", "prefabs/Hostile.json",
+       [] { return engine::SceneLoader::LoadPrefabFile("prefabs/Hostile.json").problems; }},
       {"picture", "art/hostile.svg",
        [] {
          std::string error;

@@ -16,8 +16,8 @@
 #include "engine/core/process_state.h"
 #include "engine/core/scene.h"
 #include "game/state/save_manager.h"
-#include "state_fixture.h"
 #include "input_checks.h"
+#include "state_fixture.h"
 #include "tests/reliability/long_mode.h"
 
 namespace {

@@ -12,7 +12,6 @@
 #include <random>
 
 #include "app/runtime.h"
-#include "stage_content.h"
 #include "engine/core/scene.h"
 #include "engine/data/scene_manager.h"
 #include "engine/time/time.h"
@@ -20,20 +19,23 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_order.h"
 #include "game/rooms/obstruct.h"
+#include "game/shared/scene_numbers.h"
+#include "stage_content.h"
 #include "tests/reliability/long_mode.h"
 
 namespace {
 
-constexpr int STAGE_SCENE = 1;
 constexpr double STEP = 1.0 / 60;
 constexpr double LONGEST_BLOCK_SECONDS = 20;
 // Growth allowed over the second half of the run: room for bounded caches (the log keeps its last
 // lines) still filling, far below what a leak of a few bytes a frame adds up to.
 constexpr size_t GROWTH_BUDGET = 2u << 20;
-// The heap is sampled this often; each half is judged by its highest sample. A single sample could
-// land in the title (the side menu leads there) or in a stage whose wall pictures are not yet drawn
-// for the slide, and compare a light moment with a heavy one.
-constexpr long SAMPLE_FRAMES = 1000;
+// The heap is sampled this often and judged by its floor: the lowest sample of each window of
+// WINDOW_FRAMES. Peaks say which views happen to be open at once (a slide drawing two walls over an
+// open close-up and the side menu), and a random tapper opens more of them together now and then;
+// a leak raises the floor, which the quiet moments of every window show.
+constexpr long SAMPLE_FRAMES = 100;
+constexpr long WINDOW_FRAMES = 5000;
 
 size_t HeapInUse() {
   struct mallinfo2 info = mallinfo2();
@@ -71,14 +73,17 @@ TEST(RandomTapSoakTest, TheStageSurvivesRandomTapsWithFlatMemoryAndNoLockOut) {
   {
     app::Runtime runtime;
     ASSERT_TRUE(runtime.Start(options, error)) << error;
-    ASSERT_TRUE(runtime.LoadScene(STAGE_SCENE)) << "the stage scene of " << options.content << " was refused";
+    ASSERT_TRUE(runtime.LoadScene(SceneNumber::STAGE)) << "the stage scene of " << options.content << " was refused";
 
     std::mt19937 random(20240607);
     std::uniform_int_distribution<int> gap(1, 30);  // frames from one tap to the next
     engine::UiOrder order;
     long taps = 0, panelFrames = 0, nextTap = 0;
     double blockedFor = 0, longestBlock = 0;
-    size_t peakFirstHalf = 0, peakAfterHalf = 0;
+    // The highest window floor of each half: the first half's includes the warm-up, in which caches
+    // fill as the tapper reaches new views.
+    size_t floorFirstHalf = 0, floorAfterHalf = 0;
+    size_t windowFloor = SIZE_MAX;
 
     for (long frame = 0; frame < frames; ++frame) {
       engine::Scene* scene = runtime.scene();
@@ -100,26 +105,29 @@ TEST(RandomTapSoakTest, TheStageSurvivesRandomTapsWithFlatMemoryAndNoLockOut) {
         ++panelFrames;
         blockedFor += engine::Time::deltaTime;
         longestBlock = std::max(longestBlock, blockedFor);
-        ASSERT_LE(blockedFor, LONGEST_BLOCK_SECONDS) << "frame " << frame << ": the input-blocking panel has been up for "
-                                                     << blockedFor << " s";
+        ASSERT_LE(blockedFor, LONGEST_BLOCK_SECONDS)
+            << "frame " << frame << ": the input-blocking panel has been up for " << blockedFor << " s";
       } else {
         blockedFor = 0;
       }
-      if (frame % SAMPLE_FRAMES == 0) {
-        size_t& peak = frame <= frames / 2 ? peakFirstHalf : peakAfterHalf;
-        peak = std::max(peak, HeapInUse());
+      if (frame % SAMPLE_FRAMES == 0) windowFloor = std::min(windowFloor, HeapInUse());
+      if ((frame + 1) % WINDOW_FRAMES == 0) {
+        size_t& floor = frame < frames / 2 ? floorFirstHalf : floorAfterHalf;
+        floor = std::max(floor, windowFloor);
+        windowFloor = SIZE_MAX;
       }
     }
     EXPECT_GT(taps, frames / 40) << "the tapper found almost nothing to tap";
-    EXPECT_LE(peakAfterHalf, peakFirstHalf + GROWTH_BUDGET)
-        << "the heap's peak grew by " << (peakAfterHalf - peakFirstHalf) << " bytes in the second half of the run";
+    EXPECT_LE(floorAfterHalf, floorFirstHalf + GROWTH_BUDGET)
+        << "the heap's floor grew by " << (floorAfterHalf - floorFirstHalf) << " bytes in the second half of the run";
     RecordProperty("content", options.content);
     RecordProperty("frames", static_cast<int>(frames));
     RecordProperty("taps", static_cast<int>(taps));
     RecordProperty("panel_frames", static_cast<int>(panelFrames));
     RecordProperty("longest_block_ms", static_cast<int>(longestBlock * 1000));
-    RecordProperty("heap_peak_first_half", static_cast<int>(peakFirstHalf));
-    RecordProperty("heap_growth_second_half", static_cast<int>(peakAfterHalf - std::min(peakAfterHalf, peakFirstHalf)));
+    RecordProperty("heap_floor_first_half", static_cast<int>(floorFirstHalf));
+    RecordProperty("heap_floor_growth_second_half",
+                   static_cast<int>(floorAfterHalf - std::min(floorAfterHalf, floorFirstHalf)));
   }
   std::filesystem::remove_all(dataDir);
 }

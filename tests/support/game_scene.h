@@ -46,8 +46,8 @@
 #include "engine/ui/mask.h"
 #include "game/items/item_box.h"
 #include "game/items/item_dialog.h"
-#include "game/items/item_generator.h"
 #include "game/items/item_drag.h"
+#include "game/items/item_generator.h"
 #include "game/items/item_list_entity.h"
 #include "game/items/slot_strip.h"
 #include "game/rooms/fade_manager.h"
@@ -63,12 +63,13 @@ namespace gametest {
 using engine::GameObject;
 using engine::Vec2;
 
-inline const char* const PLAYER_NAMES[] = {"correct",  "getItem", "room",       "setItem",
-                                           "useItem",  "cloud",   "selectItem", "sideMenu"};
+inline const char* const PLAYER_NAMES[] = {"correct", "getItem", "room",       "setItem",
+                                           "useItem", "cloud",   "selectItem", "sideMenu"};
 
 // A silent clip of an exact length: isPlaying() is true for that long.
 inline std::shared_ptr<engine::AudioClip> Clip(const std::string& name, double seconds) {
-  return engine::AudioClip::FromFrames(name, std::vector<int16_t>(size_t(seconds * engine::AudioClip::FREQUENCY) * 2, 0));
+  return engine::AudioClip::FromFrames(name,
+                                       std::vector<int16_t>(size_t(seconds * engine::AudioClip::FREQUENCY) * 2, 0));
 }
 
 inline GameObject* Add(GameObject* parent, const std::string& name, Vec2 pos = {0, 0}, Vec2 size = {100, 100}) {
@@ -129,8 +130,7 @@ class GameScene {
   GameObject* View(const std::string& name) const { return views.at(name); }
 
   // A touch target in a view: a hit-area image, the TouchManager, a button bound to OnClickObj.
-  TouchManager* AddTarget(const std::string& view, const std::string& name, Vec2 pos = {0, 0},
-                          Vec2 size = {200, 200}) {
+  TouchManager* AddTarget(const std::string& view, const std::string& name, Vec2 pos = {0, 0}, Vec2 size = {200, 200}) {
     return AddTarget(View(view), name, pos, size);
   }
   TouchManager* AddTarget(GameObject* parent, const std::string& name, Vec2 pos = {0, 0}, Vec2 size = {200, 200}) {

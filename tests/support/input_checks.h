@@ -46,10 +46,10 @@ inline bool NamesAFile(const std::string& message, const std::string& fileName) 
 }
 
 // A load's outcome: a refused load has no trees and every message starts with the file it is about.
-inline std::string CheckLoadOutcome(const engine::SceneLoadResult& result, const std::string& fileName,
-                                    bool prefab) {
+inline std::string CheckLoadOutcome(const engine::SceneLoadResult& result, const std::string& fileName, bool prefab) {
   if (result.ok()) {
-    if (prefab && result.roots.size() != 1) return "an accepted prefab has " + std::to_string(result.roots.size()) + " roots";
+    if (prefab && result.roots.size() != 1)
+      return "an accepted prefab has " + std::to_string(result.roots.size()) + " roots";
     return {};
   }
   if (!result.roots.empty()) return "a refused load still handed out trees";

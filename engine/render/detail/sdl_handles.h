@@ -35,8 +35,7 @@ inline Uint32 ArgbAt(const SDL_Surface* surface, int x, int y) {
 inline SurfacePtr SurfaceOver(const Bitmap& bitmap) {
   if (bitmap.empty()) return nullptr;
   return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(bitmap.data()), bitmap.width(),
-                                                       bitmap.height(), 32, bitmap.pitch(),
-                                                       SDL_PIXELFORMAT_ARGB8888));
+                                                       bitmap.height(), 32, bitmap.pitch(), SDL_PIXELFORMAT_ARGB8888));
 }
 
 // A copy of any surface as a bitmap (converted to ARGB8888). Empty when the surface is null or

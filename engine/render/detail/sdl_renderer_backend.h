@@ -29,8 +29,6 @@ class SdlRendererBackend : public virtual RenderBackend {
 
   SDL_Renderer* renderer() const { return renderer_; }
   TextureCache& textures() { return *textures_; }
-  // True when the renderer is a GPU one; the software renderer answers false.
-  bool IsAccelerated() const;
 
  protected:
   SdlRendererBackend() = default;

@@ -1,93 +1,51 @@
 #include "game/stages/beach_house/use_watermelon.h"
 
-#include <algorithm>
-
 #include "engine/data/type_registry.h"
-#include "engine/platform/log.h"
-#include "engine/ui/ui_tweens.h"
+#include "game/animations/timeline_run.h"
 #include "game/rooms/fade_manager.h"
 
 ESCAPE_REGISTER_COMPONENT_AS(BeachHouse::UseWatermelon, "BeachHouse.UseWatermelon");
 
 namespace BeachHouse {
 
-using engine::UiTweens;
+using namespace timeline;
 
-void UseWatermelon::Play() {
-  reported_.clear();
-  StartCoroutine(UseWatermelonAnim());
+namespace {
+
+void FadeToClear(TimelineRun&, engine::Sequence*) {
+  FadeManager::FadeOut(UseWatermelon::CLEAR_FADE_TIME, UseWatermelon::CLEAR_SCENE);
 }
 
-void UseWatermelon::Missing(const std::string& what) {
-  if (std::find(reported_.begin(), reported_.end(), what) != reported_.end()) return;
-  reported_.push_back(what);
-  engine::Log::Error("BeachHouse.UseWatermelon at " + gameObject()->Path() + ": " + what + " is missing; the step is skipped");
-}
+// Times from the start: the melon 0.6-1.6, the split 1.9-2.9 (the whole melon's group out with it);
+// the sparkles at 3.4 (ses[1]), 4.9 (ses[4]), 6.2, 7.7 (ses[2]) and 9.0 (ses[3]); the fade to the
+// clear scene at 10.5, which loads at 12.0. A missing picture keeps its place in time.
+const Timeline USE_WATERMELON = {.name = "UseWatermelon",
+                                 .leadIn = UseWatermelon::LEAD_IN,
+                                 .steps = {FadeIn(Img(0), 1),
+                                           Wait(0.3f),
+                                           FadeIn(Img(1), 1),
+                                           With(FadeOut(Group(0), 1)),
+                                           Wait(0.5f),
+                                           Se(1),
+                                           FadeIn(Img(2), 1),
+                                           Wait(0.5f),
+                                           Se(4),
+                                           FadeIn(Img(3), 0.8f),
+                                           Wait(0.5f),
+                                           FadeIn(Img(4), 1),
+                                           Wait(0.5f),
+                                           Se(2),
+                                           FadeIn(Img(5), 0.8f),
+                                           Wait(0.5f),
+                                           Se(3),
+                                           FadeIn(Img(6), 1),
+                                           Wait(0.5f),
+                                           Do(FadeToClear, "the fade to the clear scene")},
+                                 .afterLeadIn = {Se(0)},
+                                 .completes = false};
 
-engine::Image* UseWatermelon::ImageAt(size_t index) {
-  engine::Image* image = index < images.size() ? images[index].Get() : nullptr;
-  if (!image) Missing("images[" + std::to_string(index) + "]");
-  return image;
-}
+}  // namespace
 
-engine::CanvasGroup* UseWatermelon::GroupAt(size_t index) {
-  engine::CanvasGroup* group = index < canvasGroups.size() ? canvasGroups[index].Get() : nullptr;
-  if (!group) Missing("canvasGroups[" + std::to_string(index) + "]");
-  return group;
-}
-
-void UseWatermelon::PlaySe(size_t index) {
-  engine::AudioSource* player = index < ses.size() ? ses[index].Get() : nullptr;
-  if (player) player->Play();
-  else Missing("ses[" + std::to_string(index) + "]");
-}
-
-engine::Routine UseWatermelon::UseWatermelonAnim() {
-  if (engine::AudioSource* sound = useItemSound.Get()) sound->Play();
-  co_await engine::Wait(LEAD_IN);
-  PlaySe(0);
-
-  engine::Sequence s = engine::Sequence::Create();
-  // A missing picture keeps its place in time, so the sounds and the fade still come when they should.
-  auto fadeIn = [&](size_t index, float duration, bool join = false) {
-    engine::Image* image = ImageAt(index);
-    if (!image) {
-      if (!join) s.AppendInterval(duration);
-      return;
-    }
-    engine::Tween tween = UiTweens::Fade(*image, 1, duration);
-    if (join) s.Join(tween);
-    else s.Append(tween);
-  };
-  auto sound = [&](size_t index) {
-    engine::Ref<UseWatermelon> self = this;
-    s.AppendCallback([self, index] {
-      if (UseWatermelon* anim = self.Get()) anim->PlaySe(index);
-    });
-  };
-
-  fadeIn(0, 1);
-  s.AppendInterval(0.3f);
-  fadeIn(1, 1);
-  if (engine::CanvasGroup* whole = GroupAt(0)) s.Join(UiTweens::Fade(*whole, 0, 1));
-  s.AppendInterval(0.5f);
-  sound(1);
-  fadeIn(2, 1);
-  s.AppendInterval(0.5f);
-  sound(4);
-  fadeIn(3, 0.8f);
-  s.AppendInterval(0.5f);
-  fadeIn(4, 1);
-  s.AppendInterval(0.5f);
-  sound(2);
-  fadeIn(5, 0.8f);
-  s.AppendInterval(0.5f);
-  sound(3);
-  fadeIn(6, 1);
-  s.AppendInterval(0.5f);
-  s.AppendCallback([] { FadeManager::FadeOut(CLEAR_FADE_TIME, CLEAR_SCENE); });
-  s.SetLink(gameObject()->handle());
-  sequence_ = s;
-}
+const Timeline* UseWatermelon::PlayedTimeline() const { return &USE_WATERMELON; }
 
 }  // namespace BeachHouse

@@ -50,7 +50,7 @@ class AudioClipTest : public ::testing::Test {
 };
 
 TEST_F(AudioClipTest, WavFilesAreConvertedToTheMixerFormat) {
-  WriteWav(dir / "sfx/mono8.wav", 22050, 1, 8, 5512);  // 0.25 s
+  WriteWav(dir / "sfx/mono8.wav", 22050, 1, 8, 5512);      // 0.25 s
   WriteWav(dir / "sfx/stereo16.wav", 44100, 2, 16, 4410);  // 0.1 s
   std::string error;
   auto mono = AudioClip::LoadAsset("sfx/mono8.wav", error);

@@ -31,10 +31,10 @@ int StepsUntilSilent(SilentMixer& mixer, const std::shared_ptr<AudioClip>& clip,
 TEST(SilentMixerTest, AVoicePlaysForExactlyItsClipsLengthOnTheFixedStep) {
   const double step = 1.0 / 60;
   const std::pair<int64_t, int> cases[] = {
-      {22050, 30},   // 0.5 s: exactly 30 steps
-      {22491, 31},   // 0.51 s: into the 31st step
-      {735, 1},      // one step
-      {736, 2},      // a frame more than one step
+      {22050, 30},  // 0.5 s: exactly 30 steps
+      {22491, 31},  // 0.51 s: into the 31st step
+      {735, 1},     // one step
+      {736, 2},     // a frame more than one step
       {44100 * 3, 180},
   };
   SilentMixer mixer;
@@ -126,7 +126,8 @@ TEST(SdlMixerTest, PlaysAndStopsOnADevice) {
   // A clip still to be synthesised does not hold up the frame: its voice waits, counted as
   // playing, and starts once the worker has rendered it.
   SoundDescription description;
-  ASSERT_TRUE(SoundSynth::Parse(R"({"length": 2, "notes": [{"duration": 2, "freq": "A4"}]})", "t.json", description, error));
+  ASSERT_TRUE(
+      SoundSynth::Parse(R"({"length": 2, "notes": [{"duration": 2, "freq": "A4"}]})", "t.json", description, error));
   auto pending = AudioClip::FromDescription("t.json", description);
   VoiceId late = mixer->Play(pending, 1, false);
   EXPECT_TRUE(mixer->IsPlaying(late));

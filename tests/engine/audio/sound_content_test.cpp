@@ -22,9 +22,9 @@ SoundDescription Read(const std::string& name) {
 }
 
 TEST(SoundContentTest, EveryEffectIsAudibleAndUnclipped) {
-  for (const char* name : {"click", "correct", "getItem", "room", "setItem", "useItem", "cloud", "selectItem",
-                           "sideMenu", "pattern", "pattern_incorrect", "door_open", "door_close", "wrong", "page",
-                           "shutter", "start", "clear"}) {
+  for (const char* name :
+       {"click", "correct", "getItem", "room", "setItem", "useItem", "cloud", "selectItem", "sideMenu", "pattern",
+        "pattern_incorrect", "door_open", "door_close", "wrong", "page", "shutter", "start", "clear"}) {
     SCOPED_TRACE(name);
     SoundDescription d = Read(name);
     EXPECT_GT(d.length, 0.02);

@@ -97,9 +97,14 @@ TEST_F(Loader, EventRunsEveryBoundCallInOrder) {
   Log().clear();
   lamp->onUse.Invoke();
   std::vector<std::string> expected = {
-      "Board.Ping",         "Board.SetCount 42",         "Board.SetLevel 1.500000",
-      "Board.SetLabel bye", "Board.SetLit false",        "Board.Show Canvas/Board/Bulb",
-      "Board.Pair Canvas/Panel", "Panel.Toggle",
+      "Board.Ping",
+      "Board.SetCount 42",
+      "Board.SetLevel 1.500000",
+      "Board.SetLabel bye",
+      "Board.SetLit false",
+      "Board.Show Canvas/Board/Bulb",
+      "Board.Pair Canvas/Panel",
+      "Panel.Toggle",
       "OnDisable Canvas/Board/Bulb",  // SetActive(false) on the object itself
   };
   EXPECT_EQ(Log(), expected);

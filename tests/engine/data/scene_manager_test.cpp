@@ -32,8 +32,8 @@ TEST_F(Scenes, SceneLoadWakesEverythingInDocumentOrderBeforeAnyStart) {
   EXPECT_EQ(outcome.scene->buildIndex(), 1);
   outcome.scene->Update();
   std::vector<std::string> expected = {
-      "Awake S1", "OnEnable S1", "Awake S1/S2", "OnEnable S1/S2", "Awake S3", "OnEnable S3", "Awake S3", "OnEnable S3",
-      "Start S1", "Start S1/S2", "Start S3",    "Start S3",
+      "Awake S1", "OnEnable S1", "Awake S1/S2", "OnEnable S1/S2", "Awake S3", "OnEnable S3",
+      "Awake S3", "OnEnable S3", "Start S1",    "Start S1/S2",    "Start S3", "Start S3",
   };
   EXPECT_EQ(Log(), expected) << "an object loaded inactive does not wake";
 
@@ -81,8 +81,8 @@ TEST_F(Scenes, RefusedSceneKeepsTheCurrentOneAndReportsEveryProblem) {
   EXPECT_TRUE(Log().empty()) << "the current scene was not disturbed";
 
   outcome = SceneManager::LoadSceneNow(9);
-  EXPECT_EQ(outcome.problems, std::vector<std::string>{FileName("scenes") +
-                                                       ": no scene number 9 (scene files are named N_name.json)"});
+  EXPECT_EQ(outcome.problems,
+            std::vector<std::string>{FileName("scenes") + ": no scene number 9 (scene files are named N_name.json)"});
   EXPECT_EQ(SceneManager::GetActiveScene(), title);
 }
 

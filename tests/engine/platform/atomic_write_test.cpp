@@ -1,8 +1,8 @@
 // A reader must never see a half-written file, whenever the writer dies. A child process rewrites
 // one file in a loop with two versions of different sizes and is killed at a random moment; after
 // every kill the file must hold exactly one complete version.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -18,18 +18,33 @@ using testing::TempDir;
 using L = SystemLanguage;
 
 TEST(DeviceTest, LanguageFromLocaleNamesAndTags) {
-  const std::pair<const char*, L> cases[] = {
-      {"ja_JP.UTF-8", L::Japanese},   {"ja", L::Japanese},          {"ko_KR", L::Korean},
-      {"ko_KR.eucKR", L::Korean},     {"zh_CN.UTF-8", L::ChineseSimplified},
-      {"zh_SG", L::ChineseSimplified}, {"zh_Hans", L::ChineseSimplified}, {"zh-Hans-HK", L::ChineseSimplified},
-      {"zh_TW", L::ChineseTraditional}, {"zh_HK.Big5HKSCS", L::ChineseTraditional},
-      {"zh_Hant", L::ChineseTraditional}, {"zh-Hant-CN", L::ChineseTraditional}, {"zh_MO", L::ChineseTraditional},
-      {"zh", L::Chinese},             {"zh.UTF-8", L::Chinese},     {"en_US.UTF-8", L::English},
-      {"en", L::English},             {"C", L::English},            {"C.UTF-8", L::English},
-      {"POSIX", L::English},          {"", L::English},             {"fr_FR.UTF-8", L::Other},
-      {"de", L::Other},               {"jam", L::Other}};
+  const std::pair<const char*, L> cases[] = {{"ja_JP.UTF-8", L::Japanese},
+                                             {"ja", L::Japanese},
+                                             {"ko_KR", L::Korean},
+                                             {"ko_KR.eucKR", L::Korean},
+                                             {"zh_CN.UTF-8", L::ChineseSimplified},
+                                             {"zh_SG", L::ChineseSimplified},
+                                             {"zh_Hans", L::ChineseSimplified},
+                                             {"zh-Hans-HK", L::ChineseSimplified},
+                                             {"zh_TW", L::ChineseTraditional},
+                                             {"zh_HK.Big5HKSCS", L::ChineseTraditional},
+                                             {"zh_Hant", L::ChineseTraditional},
+                                             {"zh-Hant-CN", L::ChineseTraditional},
+                                             {"zh_MO", L::ChineseTraditional},
+                                             {"zh", L::Chinese},
+                                             {"zh.UTF-8", L::Chinese},
+                                             {"en_US.UTF-8", L::English},
+                                             {"en", L::English},
+                                             {"C", L::English},
+                                             {"C.UTF-8", L::English},
+                                             {"POSIX", L::English},
+                                             {"", L::English},
+                                             {"fr_FR.UTF-8", L::Other},
+                                             {"de", L::Other},
+                                             {"jam", L::Other}};
   for (const auto& [tag, language] : cases) {
-    EXPECT_EQ(Device::ParseLanguage(tag), language) << '"' << tag << "\" gave " << SystemLanguageName(Device::ParseLanguage(tag));
+    EXPECT_EQ(Device::ParseLanguage(tag), language)
+        << '"' << tag << "\" gave " << SystemLanguageName(Device::ParseLanguage(tag));
   }
 }
 
@@ -45,9 +60,13 @@ TEST(DeviceTest, LocaleVariablesInPrecedenceOrderAndTheOverride) {
     EXPECT_EQ(Device::Language(), L::ChineseTraditional);
 
     std::string error;
-    for (const auto& [tag, language] : std::initializer_list<std::pair<const char*, L>>{
-             {"ja", L::Japanese}, {"en", L::English}, {"ko", L::Korean}, {"zh-Hans", L::ChineseSimplified},
-             {"zh-Hant", L::ChineseTraditional}, {"zh", L::Chinese}}) {
+    for (const auto& [tag, language] :
+         std::initializer_list<std::pair<const char*, L>>{{"ja", L::Japanese},
+                                                          {"en", L::English},
+                                                          {"ko", L::Korean},
+                                                          {"zh-Hans", L::ChineseSimplified},
+                                                          {"zh-Hant", L::ChineseTraditional},
+                                                          {"zh", L::Chinese}}) {
       ASSERT_TRUE(Device::SetLanguageOverride(tag, error)) << tag << ": " << error;
       EXPECT_EQ(Device::Language(), language) << tag;
       EXPECT_EQ(Device::LanguageTag(), tag);
@@ -120,12 +139,14 @@ TEST(DeviceTest, TheDefaultOpenerPassesTheUrlAsOneArgumentWithoutAShell) {
   const std::string out = dir / "args";
   {
     std::ofstream script(dir / "xdg-open");
-    script << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > " << out << ".part && /bin/mv " << out << ".part " << out << "\n";
+    script << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > " << out << ".part && /bin/mv " << out << ".part " << out
+           << "\n";
   }
   chmod((dir / "xdg-open").c_str(), 0755);
   ScopedEnv path("PATH", dir.path().c_str());
   Device::SetOpener(nullptr);
-  const std::string url = "https://example.com/a?b=1;touch " + dir.path() + "/pwned&c=$(touch " + dir.path() + "/pwned2)";
+  const std::string url =
+      "https://example.com/a?b=1;touch " + dir.path() + "/pwned&c=$(touch " + dir.path() + "/pwned2)";
   // Spaces are refused, so the injection attempt travels encoded, as a browser would send it.
   const std::string encoded = "https://example.com/a?b=1;touch%20x&c=$(touch%20" + dir.path() + "/pwned)`id`";
   EXPECT_FALSE(Device::OpenURL(url));

@@ -94,11 +94,21 @@ TEST_F(EventPumpTest, MapsTheKeysTheGameKnowsAndIgnoresTheRest) {
     int key;  // -1: not reported
   };
   const Case cases[] = {
-      {SDLK_ESCAPE, int(Key::Escape)}, {SDLK_AC_BACK, int(Key::Escape)}, {SDLK_BACKSPACE, int(Key::Backspace)},
-      {SDLK_LEFT, int(Key::Left)},     {SDLK_RIGHT, int(Key::Right)},    {SDLK_UP, int(Key::Up)},
-      {SDLK_DOWN, int(Key::Down)},     {SDLK_RETURN, int(Key::Enter)},   {SDLK_SPACE, int(Key::Space)},
-      {SDLK_F11, int(Key::F11)},       {SDLK_F12, int(Key::F12)},        {SDLK_a, -1},
-      {SDLK_KP_ENTER, -1},             {SDLK_TAB, -1},                   {SDLK_F10, -1},
+      {SDLK_ESCAPE, int(Key::Escape)},
+      {SDLK_AC_BACK, int(Key::Escape)},
+      {SDLK_BACKSPACE, int(Key::Backspace)},
+      {SDLK_LEFT, int(Key::Left)},
+      {SDLK_RIGHT, int(Key::Right)},
+      {SDLK_UP, int(Key::Up)},
+      {SDLK_DOWN, int(Key::Down)},
+      {SDLK_RETURN, int(Key::Enter)},
+      {SDLK_SPACE, int(Key::Space)},
+      {SDLK_F11, int(Key::F11)},
+      {SDLK_F12, int(Key::F12)},
+      {SDLK_a, -1},
+      {SDLK_KP_ENTER, -1},
+      {SDLK_TAB, -1},
+      {SDLK_F10, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(SDL_GetKeyName(c.code));
@@ -146,9 +156,9 @@ TEST_F(EventPumpTest, ResizingTheWindowBetweenEventsChangesTheMapping) {
 }
 
 TEST_F(EventPumpTest, OnlyTheLeftButtonAndRealMiceMakeThePointer) {
-  PushMotion(500, 500);                                        // not held: no move
-  PushButton(SDL_MOUSEBUTTONDOWN, 500, 500, SDL_BUTTON_RIGHT);  // other buttons
-  PushButton(SDL_MOUSEBUTTONUP, 500, 500);                      // a release with no press
+  PushMotion(500, 500);                                                           // not held: no move
+  PushButton(SDL_MOUSEBUTTONDOWN, 500, 500, SDL_BUTTON_RIGHT);                    // other buttons
+  PushButton(SDL_MOUSEBUTTONUP, 500, 500);                                        // a release with no press
   PushButton(SDL_MOUSEBUTTONDOWN, 500, 500, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID);  // a touch's twin
   PushMotion(500, 500, SDL_TOUCH_MOUSEID);
   PushButton(SDL_MOUSEBUTTONUP, 500, 500, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID);

@@ -12,7 +12,8 @@ TEST(LogTest, KeepsLinesInOrderWithTheirLevels) {
   Log::Info("downnnnnnnnnnn");
   Log::Warn("ヒントを表示します");
   Log::Error("Not Found StoreReviewManager.");
-  EXPECT_EQ(Log::Lines(), (std::vector<std::string>{"downnnnnnnnnnn", "ヒントを表示します", "Not Found StoreReviewManager."}));
+  EXPECT_EQ(Log::Lines(),
+            (std::vector<std::string>{"downnnnnnnnnnn", "ヒントを表示します", "Not Found StoreReviewManager."}));
   std::vector<Log::Entry> entries = Log::Entries();
   ASSERT_EQ(entries.size(), 3u);
   EXPECT_EQ(entries[1].level, Log::Level::Warn);

@@ -93,7 +93,8 @@ TEST_F(PrefsTest, EntriesThatAreNotIntegersAreDroppedWithTheRestKept) {
   for (const char* key : {"\"SE\"", "\"Big\"", "\"Half\""}) EXPECT_TRUE(Log::Contains(key)) << key;
   EXPECT_EQ(ReadRaw(Prefs::FileName() + ".corrupt"), text);
   Prefs::Reload();
-  EXPECT_EQ(Prefs::All(), (std::map<std::string, int>{{"BGM", 0}, {"Camera", 1}})) << "the readable part was written back";
+  EXPECT_EQ(Prefs::All(), (std::map<std::string, int>{{"BGM", 0}, {"Camera", 1}}))
+      << "the readable part was written back";
   EXPECT_FALSE(Storage::Exists(Prefs::FileName() + ".corrupt.1")) << "reported once, not at every launch";
 }
 

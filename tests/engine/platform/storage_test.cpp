@@ -41,7 +41,8 @@ std::vector<std::string> ListDir(const std::string& path) {
 }
 
 TEST_F(StorageTest, RoundTripsBytesAndCreatesTheDirectoryOnlyWhenWriting) {
-  const std::string contents = std::string("\xEF\xBB\xBF{\"keys\":[\"\xE6\x97\xA5\"]}\n") + std::string(1, '\0') + "tail";
+  const std::string contents =
+      std::string("\xEF\xBB\xBF{\"keys\":[\"\xE6\x97\xA5\"]}\n") + std::string(1, '\0') + "tail";
   EXPECT_FALSE(Storage::Exists("save.json"));
   std::string read;
   EXPECT_FALSE(Storage::ReadAll("save.json", read));
@@ -73,7 +74,8 @@ TEST_F(StorageTest, AMissingFileIsAnErrorNamingThePath) {
 
 TEST_F(StorageTest, RefusesNamesThatLeaveTheDataDirectory) {
   ASSERT_TRUE(Storage::WriteAtomic("inside", "x"));
-  for (const std::string& bad : std::vector<std::string>{"", ".", "..", "../escape", "a/b", "/etc/passwd", "sub/../x", "..hidden", std::string("a\0b", 3)}) {
+  for (const std::string& bad : std::vector<std::string>{"", ".", "..", "../escape", "a/b", "/etc/passwd", "sub/../x",
+                                                         "..hidden", std::string("a\0b", 3)}) {
     SCOPED_TRACE(bad);
     EXPECT_FALSE(Storage::IsValidName(bad));
     StorageResult w = Storage::WriteAtomic(bad, "evil");

@@ -77,8 +77,8 @@ TEST_F(GoldenImage, EveryLanguageLineHasInk) {
   for (size_t i = 0; i < GOLDEN_LINES.size(); ++i) {
     Rect r = GoldenLineRect(i);
     Vec2 topLeft = box.CanvasToScreen({r.xMin, r.yMax}), bottomRight = box.CanvasToScreen({r.xMax, r.yMin});
-    int ink = InkPixels(frame, static_cast<int>(topLeft.x), static_cast<int>(topLeft.y), static_cast<int>(bottomRight.x),
-                        static_cast<int>(bottomRight.y), 0xFF1F2938);
+    int ink = InkPixels(frame, static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),
+                        static_cast<int>(bottomRight.x), static_cast<int>(bottomRight.y), 0xFF1F2938);
     EXPECT_GT(ink, 300) << GOLDEN_LINES[i].text;
   }
 }

@@ -12,13 +12,13 @@ struct FitCase {
 
 TEST(Letterbox, FitsTheCanvasCentredWithBars) {
   const FitCase cases[] = {
-      {1080, 1920, 0, 0, 1080, 1920},   // exact
-      {540, 960, 0, 0, 540, 960},       // half
-      {2160, 3840, 0, 0, 2160, 3840},   // double
-      {1920, 1080, 656, 0, 608, 1080},  // landscape: bars left and right
-      {1080, 2400, 0, 240, 1080, 1920}, // taller phone: bars top and bottom
-      {1000, 1000, 218, 0, 563, 1000},  // square, odd remainder rounds down on the left
-      {1, 1, 0, 0, 1, 1},               // degenerate but never empty
+      {1080, 1920, 0, 0, 1080, 1920},    // exact
+      {540, 960, 0, 0, 540, 960},        // half
+      {2160, 3840, 0, 0, 2160, 3840},    // double
+      {1920, 1080, 656, 0, 608, 1080},   // landscape: bars left and right
+      {1080, 2400, 0, 240, 1080, 1920},  // taller phone: bars top and bottom
+      {1000, 1000, 218, 0, 563, 1000},   // square, odd remainder rounds down on the left
+      {1, 1, 0, 0, 1, 1},                // degenerate but never empty
   };
   for (const FitCase& c : cases) {
     Letterbox box = Letterbox::Fit(c.width, c.height);
@@ -41,11 +41,11 @@ struct PointCase {
 
 TEST(Letterbox, ScreenPixelsMapToCanvasUnitsAcrossTheBars) {
   const PointCase cases[] = {
-      {1080, 1920, {0, 0}, {0, 1920}, true},          // top-left pixel is the canvas's top
+      {1080, 1920, {0, 0}, {0, 1920}, true},  // top-left pixel is the canvas's top
       {1080, 1920, {540, 960}, {540, 960}, true},
-      {540, 960, {0, 960}, {0, 0}, false},            // just below the last row
+      {540, 960, {0, 960}, {0, 0}, false},  // just below the last row
       {540, 960, {270, 480}, {540, 960}, true},
-      {1920, 1080, {656, 0}, {0, 1920}, true},        // the canvas starts after the left bar
+      {1920, 1080, {656, 0}, {0, 1920}, true},  // the canvas starts after the left bar
       {1920, 1080, {960, 540}, {540, 960}, true},
       {1920, 1080, {100, 540}, {-987.632f, 960}, false},  // in the left bar: outside the canvas
       {1080, 2400, {540, 100}, {540, 2060}, false},       // in the top bar

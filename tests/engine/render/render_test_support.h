@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/assets.h"
-#include "engine/render/draw_list.h"
 #include "engine/render/detail/sdl_handles.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text_renderer.h"
 
@@ -38,11 +38,17 @@ struct GoldenLine {
 
 // One line per language, top of the canvas, each in its own face.
 inline constexpr std::array<GoldenLine, 5> GOLDEN_LINES = {{
-    {"\xE8\x84\xB1\xE5\x87\xBA\xE3\x82\xB2\xE3\x83\xBC\xE3\x83\xA0", TextLanguage::Japanese, {1, 1, 1, 1}},  // 脱出ゲーム
+    {"\xE8\x84\xB1\xE5\x87\xBA\xE3\x82\xB2\xE3\x83\xBC\xE3\x83\xA0",
+     TextLanguage::Japanese,
+     {1, 1, 1, 1}},  // 脱出ゲーム
     {"Escape", TextLanguage::English, {1, 0.85f, 0.4f, 1}},
-    {"\xEB\xB0\xA9\xED\x83\x88\xEC\xB6\x9C", TextLanguage::Korean, {0.6f, 0.9f, 1, 1}},                           // 방탈출
-    {"\xE5\xAF\x86\xE5\xAE\xA4\xE9\x80\x83\xE8\x84\xB1", TextLanguage::ChineseSimplified, {0.7f, 1, 0.7f, 1}},  // 密室逃脱
-    {"\xE5\xAF\x86\xE5\xAE\xA4\xE9\x80\x83\xE8\x84\xAB", TextLanguage::ChineseTraditional, {1, 0.7f, 0.8f, 1}}, // 密室逃脫
+    {"\xEB\xB0\xA9\xED\x83\x88\xEC\xB6\x9C", TextLanguage::Korean, {0.6f, 0.9f, 1, 1}},  // 방탈출
+    {"\xE5\xAF\x86\xE5\xAE\xA4\xE9\x80\x83\xE8\x84\xB1",
+     TextLanguage::ChineseSimplified,
+     {0.7f, 1, 0.7f, 1}},  // 密室逃脱
+    {"\xE5\xAF\x86\xE5\xAE\xA4\xE9\x80\x83\xE8\x84\xAB",
+     TextLanguage::ChineseTraditional,
+     {1, 0.7f, 0.8f, 1}},  // 密室逃脫
 }};
 inline constexpr float GOLDEN_LINE_TOP = 1880;
 inline constexpr float GOLDEN_LINE_HEIGHT = 110;
@@ -105,8 +111,8 @@ inline void BuildGoldenScene(DrawList& list, const GoldenAssets& assets, TextRen
 
 // Channels 0..255 of an ARGB pixel.
 inline std::array<int, 4> Channels(Uint32 argb) {
-  return {static_cast<int>(argb >> 24 & 0xFF), static_cast<int>(argb >> 16 & 0xFF),
-          static_cast<int>(argb >> 8 & 0xFF), static_cast<int>(argb & 0xFF)};
+  return {static_cast<int>(argb >> 24 & 0xFF), static_cast<int>(argb >> 16 & 0xFF), static_cast<int>(argb >> 8 & 0xFF),
+          static_cast<int>(argb & 0xFF)};
 }
 
 inline int PixelDifference(Uint32 a, Uint32 b) {

@@ -41,9 +41,9 @@ TEST(Sprite, SvgSizeReadsTheRootElementOnly) {
   const Case cases[] = {
       {R"(<svg width="30" height="40">)", true, {30, 40}},
       {R"(<?xml version="1.0"?><!-- <svgx width="1"> --><svg height='12pt' width='24pt'>)", true, {32, 16}},
-      {R"(<svg stroke-width="5" viewBox="0 0 10 20">)", true, {10, 20}},           // not fooled by stroke-width
-      {R"(<svg width="100%" height="100%" viewBox="0,0,64,32">)", true, {64, 32}}, // percentages defer to the viewBox
-      {R"(<svg width="50" viewBox="0 0 100 40">)", true, {50, 20}},                // one side keeps the aspect
+      {R"(<svg stroke-width="5" viewBox="0 0 10 20">)", true, {10, 20}},            // not fooled by stroke-width
+      {R"(<svg width="100%" height="100%" viewBox="0,0,64,32">)", true, {64, 32}},  // percentages defer to the viewBox
+      {R"(<svg width="50" viewBox="0 0 100 40">)", true, {50, 20}},                 // one side keeps the aspect
       {R"(<svg xmlns="http://www.w3.org/2000/svg"><rect/></svg>)", false, {}},
       {R"(<svg width="0" height="10">)", false, {}},
       {"not svg at all", false, {}},

@@ -39,23 +39,26 @@ TEST(TextLayout, BreaksLatinAtSpacesAndCjkBetweenCharacters) {
       {"hello world", 11, {"hello world"}},      // exactly fits
       {"hello world", 0, {"hello world"}},       // no width: no wrapping
       {"a\nb", 0, {"a", "b"}},
-      {"abc\n", 10, {"abc", ""}},                // a trailing newline makes an empty last line
+      {"abc\n", 10, {"abc", ""}},  // a trailing newline makes an empty last line
       {"\n\nx", 10, {"", "", "x"}},
       {"line\r\nnext", 0, {"line", "next"}},
-      {"abcdefghij", 4, {"abcd", "efgh", "ij"}},                   // one long word splits
+      {"abcdefghij", 4, {"abcd", "efgh", "ij"}},  // one long word splits
       {"a verylongword b", 5, {"a", "veryl", "ongwo", "rd b"}},
       {"密室逃脱游戏", 4, {"密室逃脱", "游戏"}},
       {"방탈출 게임입니다", 4, {"방탈출", "게임입니", "다"}},
-      {"Escape脱出", 6, {"Escape", "脱出"}},                        // Latin next to CJK may break
-      {"あいう。えお", 3, {"あい", "う。え", "お"}},                // no line starts with 。
-      {"あ「いう」", 2, {"あ", "「い", "う」"}},                    // 「 stays with what follows
-      {"クリアゲーム", 2, {"クリ", "ア", "ゲー", "ム"}},            // nor with ー
+      {"Escape脱出", 6, {"Escape", "脱出"}},              // Latin next to CJK may break
+      {"あいう。えお", 3, {"あい", "う。え", "お"}},      // no line starts with 。
+      {"あ「いう」", 2, {"あ", "「い", "う」"}},          // 「 stays with what follows
+      {"クリアゲーム", 2, {"クリ", "ア", "ゲー", "ム"}},  // nor with ー
   };
   for (const Case& c : cases) EXPECT_EQ(Lines(c.text, c.width), c.lines) << c.text << " @" << c.width;
 }
 
 TEST(TextLayout, MalformedUtf8StillLaysOutWithinTheText) {
-  const std::string text = "\xFF\xFE" "ab\xE3\x81" "cd\xF0\x9F";
+  const std::string text =
+      "\xFF\xFE"
+      "ab\xE3\x81"
+      "cd\xF0\x9F";
   std::vector<TextLineSpan> spans;
   BreakLines(text, 2, CountCodePoints, spans);
   ASSERT_FALSE(spans.empty());

@@ -24,7 +24,8 @@ TextStyle Style(TextAlignment alignment, TextLanguage language = TextLanguage::E
 Rect Bounds(const DrawList& list) {
   Rect r{1e9f, 1e9f, -1e9f, -1e9f};
   for (const auto& c : list.commands()) {
-    for (Vec2 p : c.corners) r = {std::min(r.xMin, p.x), std::min(r.yMin, p.y), std::max(r.xMax, p.x), std::max(r.yMax, p.y)};
+    for (Vec2 p : c.corners)
+      r = {std::min(r.xMin, p.x), std::min(r.yMin, p.y), std::max(r.xMax, p.x), std::max(r.yMax, p.y)};
   }
   return r;
 }
@@ -36,9 +37,9 @@ TEST(TextRenderer, AlignsTheBlockInItsRectangle) {
     TextAlignment alignment;
     int column, row;  // 0 start, 1 centre, 2 end
   };
-  const Case cases[] = {{TextAlignment::UpperLeft, 0, 0},   {TextAlignment::MiddleCenter, 1, 1},
-                        {TextAlignment::LowerRight, 2, 2},  {TextAlignment::UpperRight, 2, 0},
-                        {TextAlignment::LowerLeft, 0, 2},   {TextAlignment::MiddleLeft, 0, 1}};
+  const Case cases[] = {{TextAlignment::UpperLeft, 0, 0},  {TextAlignment::MiddleCenter, 1, 1},
+                        {TextAlignment::LowerRight, 2, 2}, {TextAlignment::UpperRight, 2, 0},
+                        {TextAlignment::LowerLeft, 0, 2},  {TextAlignment::MiddleLeft, 0, 1}};
   for (const Case& c : cases) {
     DrawList list;
     text.Draw(list, "Escape", Style(c.alignment), {}, box, Color::White());
@@ -62,7 +63,8 @@ TEST(TextRenderer, FollowsTheObjectMatrix) {
   TextRenderer text;
   DrawList list;
   Rect local{-300, -50, 300, 50};
-  text.Draw(list, "Escape", Style(TextAlignment::MiddleLeft), Affine2D::TRS({540, 960}, 90, {1, 1}), local, Color::White());
+  text.Draw(list, "Escape", Style(TextAlignment::MiddleLeft), Affine2D::TRS({540, 960}, 90, {1, 1}), local,
+            Color::White());
   ASSERT_EQ(list.size(), 1u);
   // Turned a quarter: the line's start (local left) is now at the bottom.
   Vec2 bottomLeft = list.commands()[0].corners[0];
@@ -148,7 +150,8 @@ TEST(TextRenderer, RasterisesAtThePixelScaleKeepingCanvasSize) {
   big.SetPixelScale(2);
   text.Draw(big, "Escape", style, {}, {0, 0, 1000, 200}, Color::White());
   ASSERT_EQ(big.size(), 1u);
-  EXPECT_NEAR(big.commands()[0].sprite->pixels()->width(), atOne.x * 2, 4) << "twice the pixels for a window twice as big";
+  EXPECT_NEAR(big.commands()[0].sprite->pixels()->width(), atOne.x * 2, 4)
+      << "twice the pixels for a window twice as big";
 }
 
 TEST(TextRenderer, SteadyTextRendersNothingNewAndColourChangesAreFree) {
@@ -183,7 +186,8 @@ TEST(TextRenderer, UnusedLayoutsAreDropped) {
 TEST(TextRenderer, EveryLanguageHasAllItsGlyphsInItsFace) {
   FontLibrary fonts;
   std::string error;
-  for (const auto& line : GOLDEN_LINES) EXPECT_EQ(fonts.MissingGlyphs(line.text, line.language, error), 0) << line.text << error;
+  for (const auto& line : GOLDEN_LINES)
+    EXPECT_EQ(fonts.MissingGlyphs(line.text, line.language, error), 0) << line.text << error;
 
   // The check can fail: a Latin-only face has none of the CJK glyphs (they would draw as boxes).
   const char* latinOnly = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
@@ -218,7 +222,8 @@ TEST(TextRenderer, TheLanguagePicksTheFace) {
   for (int i = 0; i < 4; ++i) shots[i] = Glyph(text, NEXT, faces[i]);
   for (int i = 0; i < 4; ++i) {
     EXPECT_GT(test::InkPixels(shots[i], 0, 0, 540, 960, 0xFF000000), 5000) << i;
-    for (int j = i + 1; j < 4; ++j) EXPECT_GT(test::Compare(shots[i], shots[j], 40).differing, 1000) << i << " vs " << j;
+    for (int j = i + 1; j < 4; ++j)
+      EXPECT_GT(test::Compare(shots[i], shots[j], 40).differing, 1000) << i << " vs " << j;
   }
   EXPECT_EQ(test::Compare(shots[0], Glyph(text, NEXT, faces[0]), 0).differing, 0);
   // English shares the Japanese face.

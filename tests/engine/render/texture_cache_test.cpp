@@ -12,8 +12,8 @@ using test::Centered;
 using test::LoadFixture;
 
 TEST(TextureCache, BucketLadderStepsAtMostAQuarter) {
-  const std::pair<float, int> cases[] = {{0.2f, 1}, {1, 1}, {8, 8}, {8.5f, 10}, {9, 10}, {100, 112},
-                                         {128, 128}, {129, 160}, {540, 640}, {1080, 1280}};
+  const std::pair<float, int> cases[] = {{0.2f, 1},  {1, 1},     {8, 8},     {8.5f, 10}, {9, 10},
+                                         {100, 112}, {128, 128}, {129, 160}, {540, 640}, {1080, 1280}};
   for (auto [pixels, bucket] : cases) EXPECT_EQ(TextureCache::Bucket(pixels), bucket) << pixels;
   for (int n = 9; n < 5000; ++n) {
     int b = TextureCache::Bucket(static_cast<float>(n));

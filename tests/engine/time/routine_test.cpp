@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/log.h"
 #include "engine/time/routine.h"
 #include "engine/time/tween.h"
 #include "tests/engine/time/time_stepper.h"
@@ -158,8 +159,8 @@ TEST_F(Routines, ANestedRoutineResumesItsParentInTheFrameItEnds) {
   Actor a;
   S().Start(a.handle(), a.Parent(&freed));
   step.Seconds(1);
-  EXPECT_EQ(a.log, (std::vector<std::string>{"parent begin", "child begin", "child end",
-                                             "parent after child", "parent end"}));
+  EXPECT_EQ(a.log,
+            (std::vector<std::string>{"parent begin", "child begin", "child end", "parent after child", "parent end"}));
   EXPECT_EQ(a.frames, (std::vector<int64_t>{0, 0, 30, 30, 45}));
   EXPECT_EQ(freed, 2);
 }
@@ -197,12 +198,14 @@ TEST_F(Routines, StopByIdAndWaitUntil) {
 }
 
 TEST_F(Routines, AnExceptionStopsOnlyThatRoutine) {
+  Log::Clear();
   Actor a, b;
   S().Start(a.handle(), a.Throws());
   S().Start(b.handle(), b.Loop(routine_detail::WaitKind::NextFrame, 2));
   step.Frames(3);
   EXPECT_EQ(b.log.size(), 2u);
   EXPECT_EQ(S().Count(), 0u);
+  EXPECT_EQ(Log::Lines(), std::vector<std::string>{"Routine: stopped by an exception: broken animation data"});
 }
 
 TEST_F(Routines, ARoutineWaitingOnATweenSeesItsCompletionInTheSameFrame) {

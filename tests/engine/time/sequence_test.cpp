@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/log.h"
 #include "engine/time/tween.h"
 #include "tests/engine/time/time_stepper.h"
 
@@ -57,17 +58,20 @@ INSTANTIATE_TEST_SUITE_P(
                       {"A+@0.017", "B+@0.017", "B-@0.250", "A-@0.500", "c@0.500"}},
         PlacementCase{"JoinAfterAnIntervalStartsWhereTheIntervalStarts",
                       [](Sequence& s, Recorder& r) {
-                        s.Append(r.Marker("A", 0.5f)).AppendInterval(0.25f).Join(r.Marker("B", 0.25f))
+                        s.Append(r.Marker("A", 0.5f))
+                            .AppendInterval(0.25f)
+                            .Join(r.Marker("B", 0.25f))
                             .AppendCallback(r.Note("c"));
                       },
                       {"A+@0.017", "A-@0.500", "B+@0.500", "B-@0.750", "c@0.750"}},
         PlacementCase{"InsertAndInsertCallbackMoveTheJoinPoint",
                       [](Sequence& s, Recorder& r) {
-                        s.Insert(0.25f, r.Marker("A", 0.25f)).Join(r.Marker("B", 0.5f))
-                            .InsertCallback(0.1f, r.Note("c")).Join(r.Marker("D", 0.1f));
+                        s.Insert(0.25f, r.Marker("A", 0.25f))
+                            .Join(r.Marker("B", 0.5f))
+                            .InsertCallback(0.1f, r.Note("c"))
+                            .Join(r.Marker("D", 0.1f));
                       },
-                      {"c@0.100", "D+@0.100", "D-@0.200", "A+@0.250", "B+@0.250", "A-@0.500",
-                       "B-@0.750"}},
+                      {"c@0.100", "D+@0.100", "D-@0.200", "A+@0.250", "B+@0.250", "A-@0.500", "B-@0.750"}},
         PlacementCase{"PrependShiftsEverythingByTheTweensLength",
                       [](Sequence& s, Recorder& r) {
                         s.Append(r.Marker("A", 0.5f)).AppendCallback(r.Note("c")).Prepend(r.Marker("P", 0.25f));
@@ -123,6 +127,7 @@ TEST_F(TimeTest, AnEmptySequenceIsKilledAtStartUp) {
 }
 
 TEST_F(TimeTest, ASequenceTakesStepsUntilItsFirstUpdateAndIgnoresLaterOnes) {
+  Log::Clear();
   Recorder r;
   float x = 0;
   Sequence s = Sequence::Create();
@@ -137,6 +142,12 @@ TEST_F(TimeTest, ASequenceTakesStepsUntilItsFirstUpdateAndIgnoresLaterOnes) {
   step.Seconds(1.5);
   EXPECT_EQ(r.log, (std::vector<std::string>{"same frame@0.500"}));
   EXPECT_EQ(x, 1);  // refused by the sequence, the tween played on its own
+  // Both refusals are warning lines of the log, where play scripts and --verbose see them.
+  std::vector<Log::Entry> warnings;
+  for (const Log::Entry& e : Log::Entries())
+    if (e.level == Log::Level::Warn) warnings.push_back(e);
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_EQ(warnings[0].text, "Tween: a step was added to a sequence that has already started; it is ignored");
 }
 
 TEST_F(TimeTest, ATweenStartedFromACallbackRunsFreeAndDoesNotLengthenTheSequence) {
@@ -167,12 +178,11 @@ TEST_F(TimeTest, CallbacksInsideASequenceFireOnEveryLoopAndOnBackwardYoyoLegs) {
         .SetLoops(3, type);
     step.Seconds(2);
     if (type == LoopType::Restart) {
-      EXPECT_EQ(r.log, (std::vector<std::string>{"zero@0.017", "end@0.500", "zero@0.500",
-                                                 "end@1.000", "zero@1.000", "end@1.500"}));
+      EXPECT_EQ(r.log, (std::vector<std::string>{"zero@0.017", "end@0.500", "zero@0.500", "end@1.000", "zero@1.000",
+                                                 "end@1.500"}));
     } else {
       // A turning point fires its callback once; the backward leg meets "zero" at its end.
-      EXPECT_EQ(r.log, (std::vector<std::string>{"zero@0.017", "end@0.500", "zero@1.000",
-                                                 "end@1.500"}));
+      EXPECT_EQ(r.log, (std::vector<std::string>{"zero@0.017", "end@0.500", "zero@1.000", "end@1.500"}));
     }
   }
 }
@@ -258,10 +268,9 @@ TEST_F(TimeTest, ATweenWhoseTargetDiedStopsWritingButItsSequenceGoesOn) {
   auto probe = std::make_unique<Probe>();
   float x = 0;
   bool done = false;
-  Sequence::Create()
-      .AppendInterval(0.25f)
-      .Append(FloatTo(x, 1, 0.5f).SetTarget(probe->handle()))
-      .OnComplete([&] { done = true; });
+  Sequence::Create().AppendInterval(0.25f).Append(FloatTo(x, 1, 0.5f).SetTarget(probe->handle())).OnComplete([&] {
+    done = true;
+  });
   probe.reset();
   step.Seconds(1);
   EXPECT_EQ(x, 0);

@@ -82,9 +82,7 @@ struct Animation : Object {
     canvasGroups2 = {&keyGroup};
     const bool fadesIn = closeSprite.empty();
     if (fadesIn) canvasGroups2.push_back(&doorGroup);
-    seq.Append(Fade(*canvasGroups2[0], 0, 0.7f).SetEase(Ease::Linear).OnComplete([this] {
-      Note("key gone");
-    }));
+    seq.Append(Fade(*canvasGroups2[0], 0, 0.7f).SetEase(Ease::Linear).OnComplete([this] { Note("key gone"); }));
     seq.AppendInterval(1.2f);
     seq.AppendCallback([this, fadesIn] {
       Note("doorSound");
@@ -118,10 +116,13 @@ class Timelines : public TimeTest {
 TEST_F(Timelines, WrongItemCloudCallsBackAtOnePointSevenSeconds) {
   Animation a;
   int calls = 0;
-  Play(a, [&] {
-    a.Cloud();
-    a.onComplete = [&] { ++calls; };  // stored right after the start, as the touch target does
-  }, 1.0);
+  Play(
+      a,
+      [&] {
+        a.Cloud();
+        a.onComplete = [&] { ++calls; };  // stored right after the start, as the touch target does
+      },
+      1.0);
   EXPECT_FLOAT_EQ(a.cloud, 1);  // faded in by 0.7 and held
   step.Seconds(0.7);
   EXPECT_EQ(a.log, (std::vector<std::string>{"cloud sound@0.000", "onComplete@1.700"}));
@@ -132,11 +133,11 @@ TEST_F(Timelines, WrongItemCloudCallsBackAtOnePointSevenSeconds) {
 
 TEST_F(Timelines, UseSetItemCallsBackAtOnePointEightSeconds) {
   Animation a;
-  Play(a, [&] { RoutineScheduler::Main().Start(a.handle(), a.UseSetItemAnim()); }, 2.0);
+  Play(
+      a, [&] { RoutineScheduler::Main().Start(a.handle(), a.UseSetItemAnim()); }, 2.0);
   // The sequence's first step is a callback at its 0: it fires on the sequence's first pass, the
   // frame after the start at 0.6; the free fade it starts lasts one second from there.
-  EXPECT_EQ(a.log, (std::vector<std::string>{"useItem@0.000", "ses0@0.617", "image0 in@1.617",
-                                             "onComplete@1.800"}));
+  EXPECT_EQ(a.log, (std::vector<std::string>{"useItem@0.000", "ses0@0.617", "image0 in@1.617", "onComplete@1.800"}));
   EXPECT_EQ(a.image0, 1);
 }
 
@@ -153,10 +154,13 @@ TEST_P(UseKeyTimeline, CallsBackWhenTheDoorStepIsOver) {
   a.closeSprite = GetParam().closeSprite;
   a.doorSprite = a.closeSprite;
   float doorGroupAtCallback = -1;
-  Play(a, [&] {
-    RoutineScheduler::Main().Start(a.handle(), a.UseKeyAnim());
-    a.onComplete = [&] { doorGroupAtCallback = a.doorGroup; };
-  }, 6.0);
+  Play(
+      a,
+      [&] {
+        RoutineScheduler::Main().Start(a.handle(), a.UseKeyAnim());
+        a.onComplete = [&] { doorGroupAtCallback = a.doorGroup; };
+      },
+      6.0);
   EXPECT_EQ(a.log, GetParam().expected);
   EXPECT_EQ(a.image0, 1);
   EXPECT_EQ(a.image1, 1);
@@ -172,18 +176,16 @@ TEST_P(UseKeyTimeline, CallsBackWhenTheDoorStepIsOver) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Doors, UseKeyTimeline,
-    ::testing::Values(
-        DoorCase{"ClosedPictureSwapsAtFourPointEightEndsAtFivePointEight",
-                 "drawer_closed",
-                 {"useItem@0.000", "ses0@0.600", "ses1@1.900", "key gone@3.600",
-                  "doorSound@4.800", "onComplete@5.800"}},
-        DoorCase{"DoorShownByFadingEndsAtFivePointThree",
-                 "",
-                 {"useItem@0.000", "ses0@0.600", "ses1@1.900", "key gone@3.600",
-                  "doorSound@4.800", "onComplete@5.300"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Doors, UseKeyTimeline,
+                         ::testing::Values(DoorCase{"ClosedPictureSwapsAtFourPointEightEndsAtFivePointEight",
+                                                    "drawer_closed",
+                                                    {"useItem@0.000", "ses0@0.600", "ses1@1.900", "key gone@3.600",
+                                                     "doorSound@4.800", "onComplete@5.800"}},
+                                           DoorCase{"DoorShownByFadingEndsAtFivePointThree",
+                                                    "",
+                                                    {"useItem@0.000", "ses0@0.600", "ses1@1.900", "key gone@3.600",
+                                                     "doorSound@4.800", "onComplete@5.300"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Timelines, UseKeyFadesTheKeyOutLinearlyFromTwoPointNine) {
   Animation a;

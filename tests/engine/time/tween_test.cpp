@@ -37,13 +37,21 @@ TEST_F(TweenBasics, ZeroLengthTweenJumpsToItsEndOnItsFirstPassWithCallbacksInOrd
   float x = 0;
   std::vector<std::string> log;
   auto note = [&](const char* s) { return [&log, s] { log.push_back(s); }; };
-  Tween::To([&] { return x; }, [&](float v) { x = v; log.push_back("set"); }, 4.0f, 0)
-      .OnStart(note("start")).OnPlay(note("play")).OnUpdate(note("update"))
-      .OnStepComplete(note("step")).OnComplete(note("complete")).OnKill(note("kill"));
+  Tween::To([&] { return x; },
+            [&](float v) {
+              x = v;
+              log.push_back("set");
+            },
+            4.0f, 0)
+      .OnStart(note("start"))
+      .OnPlay(note("play"))
+      .OnUpdate(note("update"))
+      .OnStepComplete(note("step"))
+      .OnComplete(note("complete"))
+      .OnKill(note("kill"));
   step.Frame();
   EXPECT_EQ(x, 4);
-  EXPECT_EQ(log, (std::vector<std::string>{"start", "play", "set", "update", "step", "complete",
-                                           "kill"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"start", "play", "set", "update", "step", "complete", "kill"}));
 }
 
 TEST_F(TweenBasics, RelativeEndIsAddedToTheStartReadAtStartUp) {
@@ -57,9 +65,7 @@ TEST_F(TweenBasics, RelativeEndIsAddedToTheStartReadAtStartUp) {
 TEST_F(TweenBasics, DelayIsConsumedBeforeStartAndOnlyForTheFirstLoop) {
   float x = 0;
   double startedAt = -1;
-  FloatTo(x, 1, 0.5f).SetEase(Ease::Linear).SetDelay(0.25f).SetLoops(2).OnStart([&] {
-    startedAt = Time::time;
-  });
+  FloatTo(x, 1, 0.5f).SetEase(Ease::Linear).SetDelay(0.25f).SetLoops(2).OnStart([&] { startedAt = Time::time; });
   step.Seconds(0.25 - DT);
   EXPECT_LT(startedAt, 0);
   step.Frame();
@@ -95,16 +101,15 @@ TEST_P(TweenLoops, ValuesAlongThreeLoops) {
   for (size_t i = 0; i < seen.size(); ++i) EXPECT_NEAR(seen[i], c.expected[i], 1e-4) << "sample " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Loops, TweenLoops,
-    ::testing::Values(
-        // A restart loop that lands exactly on its end begins the next loop at the start value.
-        LoopCase{"Restart", LoopType::Restart, Ease::Linear, {5, 0, 2.5f, 5, 5, 10}},
-        LoopCase{"Yoyo", LoopType::Yoyo, Ease::Linear, {5, 10, 7.5f, 5, 5, 10}},
-        // Backward legs are the curve mirrored in time: at 1.25 s the value of x = 0.75.
-        LoopCase{"YoyoInQuad", LoopType::Yoyo, Ease::InQuad, {2.5f, 10, 5.625f, 2.5f, 2.5f, 10}},
-        LoopCase{"Incremental", LoopType::Incremental, Ease::Linear, {5, 10, 12.5f, 15, 25, 30}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Loops, TweenLoops,
+                         ::testing::Values(
+                             // A restart loop that lands exactly on its end begins the next loop at the start value.
+                             LoopCase{"Restart", LoopType::Restart, Ease::Linear, {5, 0, 2.5f, 5, 5, 10}},
+                             LoopCase{"Yoyo", LoopType::Yoyo, Ease::Linear, {5, 10, 7.5f, 5, 5, 10}},
+                             // Backward legs are the curve mirrored in time: at 1.25 s the value of x = 0.75.
+                             LoopCase{"YoyoInQuad", LoopType::Yoyo, Ease::InQuad, {2.5f, 10, 5.625f, 2.5f, 2.5f, 10}},
+                             LoopCase{"Incremental", LoopType::Incremental, Ease::Linear, {5, 10, 12.5f, 15, 25, 30}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TweenBasics, SeveralLoopsInOneStepFireStepCompleteOncePerLoop) {
   float x = 0;
@@ -122,12 +127,10 @@ TEST_F(TweenBasics, SeveralLoopsInOneStepFireStepCompleteOncePerLoop) {
 TEST_F(TweenBasics, KillStopsWhereItIsAndKillTrueCompletesFirst) {
   float a = 0, b = 0;
   std::vector<std::string> log;
-  Tween ta = FloatTo(a, 10, 1).OnComplete([&] { log.push_back("a complete"); }).OnKill([&] {
-    log.push_back("a kill");
-  });
-  Tween tb = FloatTo(b, 10, 1).OnComplete([&] { log.push_back("b complete"); }).OnKill([&] {
-    log.push_back("b kill");
-  });
+  Tween ta =
+      FloatTo(a, 10, 1).OnComplete([&] { log.push_back("a complete"); }).OnKill([&] { log.push_back("a kill"); });
+  Tween tb =
+      FloatTo(b, 10, 1).OnComplete([&] { log.push_back("b complete"); }).OnKill([&] { log.push_back("b kill"); });
   step.Seconds(0.5);
   float aAtKill = a;
   ta.Kill();
@@ -143,10 +146,13 @@ TEST_F(TweenBasics, ControlCallsFromATweensOwnCallbacksWaitForTheEndOfThatUpdate
   float x = 0;
   std::vector<std::string> log;
   Tween t;
-  t = FloatTo(x, 10, 1).OnUpdate([&] {
-    log.push_back("update");
-    t.Kill(true);
-  }).OnComplete([&] { log.push_back("complete"); }).OnKill([&] { log.push_back("kill"); });
+  t = FloatTo(x, 10, 1)
+          .OnUpdate([&] {
+            log.push_back("update");
+            t.Kill(true);
+          })
+          .OnComplete([&] { log.push_back("complete"); })
+          .OnKill([&] { log.push_back("kill"); });
   step.Frame();
   EXPECT_EQ(x, 10);
   EXPECT_EQ(log, (std::vector<std::string>{"update", "complete", "kill"}));
@@ -181,7 +187,7 @@ TEST_F(TweenBasics, WithoutAutoKillAFinishedTweenStaysAtItsEndAndCanRestart) {
   EXPECT_EQ(x, 1);
   t.Restart();
   EXPECT_EQ(x, 0);  // back at the captured start value at once
-  x = 0.5f;  // restart does not read the start value again
+  x = 0.5f;         // restart does not read the start value again
   step.Frame();
   EXPECT_NEAR(x, DT / 0.5f, 1e-5);
   EXPECT_EQ(starts, 1);  // on-start fires once in a tween's life
@@ -226,9 +232,8 @@ TEST_F(TweenBasics, ALinkedTweenIsKilledNotCompletedWhenItsObjectIsDestroyed) {
   auto probe = std::make_unique<Probe>();
   float x = 0;
   bool completed = false, killed = false;
-  Tween t = FloatTo(x, 1, 1).SetLink(probe->handle()).OnComplete([&] { completed = true; }).OnKill([&] {
-    killed = true;
-  });
+  Tween t =
+      FloatTo(x, 1, 1).SetLink(probe->handle()).OnComplete([&] { completed = true; }).OnKill([&] { killed = true; });
   step.Seconds(0.5);
   probe.reset();
   float at = x;
@@ -271,7 +276,8 @@ TEST_F(TweenBasics, DelayedCallFiresOnTheFrameTheDelayIsReachedInGameOrRealTime)
   double game = -1, real = -1, zero = -1;
   Time::timeScale = 0.5f;
   Tween::DelayedCall(0.7f, [&] { game = Time::realtimeSinceStartup; });
-  Tween::DelayedCall(0.7f, [&] { real = Time::realtimeSinceStartup; }, true);
+  Tween::DelayedCall(
+      0.7f, [&] { real = Time::realtimeSinceStartup; }, true);
   Tween::DelayedCall(0, [&] { zero = Time::realtimeSinceStartup; });
   step.Seconds(2);
   EXPECT_NEAR(zero, DT, 1e-6);
@@ -298,18 +304,17 @@ TEST_P(TweenRotation, EndAndMidpoint) {
   EXPECT_NEAR(z, c.expectedEnd, 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, TweenRotation,
-    ::testing::Values(
-        // The short way turns through 0 rather than back across 180.
-        RotationCase{"FastThroughZero", 350, 10, RotateMode::Fast, 370, 360},
-        RotationCase{"FastFromNegative", -20, 30, RotateMode::Fast, 390, 365},
-        RotationCase{"FastBackwardsThroughZero", 10, 350, RotateMode::Fast, -10, 0},
-        RotationCase{"FastFullTurnsAreNoTurn", 0, 720, RotateMode::Fast, 0, 0},
-        RotationCase{"BeyondTwoTurns", 0, 720, RotateMode::FastBeyond360, 720, 360},
-        RotationCase{"ByTwoTurns", 90, 720, RotateMode::By, 810, 450},
-        RotationCase{"ByBackwards", 90, -90, RotateMode::By, 0, 45}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, TweenRotation,
+                         ::testing::Values(
+                             // The short way turns through 0 rather than back across 180.
+                             RotationCase{"FastThroughZero", 350, 10, RotateMode::Fast, 370, 360},
+                             RotationCase{"FastFromNegative", -20, 30, RotateMode::Fast, 390, 365},
+                             RotationCase{"FastBackwardsThroughZero", 10, 350, RotateMode::Fast, -10, 0},
+                             RotationCase{"FastFullTurnsAreNoTurn", 0, 720, RotateMode::Fast, 0, 0},
+                             RotationCase{"BeyondTwoTurns", 0, 720, RotateMode::FastBeyond360, 720, 360},
+                             RotationCase{"ByTwoTurns", 90, 720, RotateMode::By, 810, 450},
+                             RotationCase{"ByBackwards", 90, -90, RotateMode::By, 0, 45}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engine::testing

@@ -124,8 +124,8 @@ TEST_F(PointerEventsTest, ATriggerThatOnlyWantsClicksLetsADragReachItsParent) {
   events.PointerDown(CENTER);
   events.PointerMove(CENTER + Vec2{50, 0});
   events.PointerUp(CENTER + Vec2{50, 0});
-  EXPECT_EQ(journal, (Journal{"Strip.Enter", "Strip.Down", "Strip.BeginDrag", "Strip.Drag", "Strip.Up",
-                              "Strip.EndDrag", "Strip.Exit"}));
+  EXPECT_EQ(journal, (Journal{"Strip.Enter", "Strip.Down", "Strip.BeginDrag", "Strip.Drag", "Strip.Up", "Strip.EndDrag",
+                              "Strip.Exit"}));
 }
 
 TEST_F(PointerEventsTest, AHandlerThatHidesItsObjectEndsThePressQuietly) {

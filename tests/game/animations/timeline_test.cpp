@@ -121,22 +121,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Row{"TouchAnimation", "Set", 1.8}, Row{"TouchAnimation", "Simple", 2.5},
                       Row{"TouchAnimation", "Scoop", 1.0 + SOUND + 2.5},
                       Row{"TouchAnimation", "Cocoa", 1.0 + SOUND + 1.5}, Row{"TouchAnimation", "Carrot", 4.3},
-                      Row{"TouchAnimation", "Ax", 3.0 + SOUND + 1.7},
-                      Row{"TouchAnimation", "Wrench", 1.0 + SOUND + 3},
-                      Row{"TouchAnimation", "Cheese", 3.0 + SOUND + 1.7},
-                      Row{"TouchAnimation", "MagicHand", 5.9}, Row{"TouchAnimation", "Screwdriver", 8.6},
-                      Row{"TouchAnimation", "Cloth", 6.8}, Row{"TouchAnimation", "Butterknife", 7.8},
-                      Row{"TouchAnimation", "Scissors", 7.4}, Row{"TouchAnimation", "Pazzle", 3.9},
-                      Row{"TouchAnimation", "BathHandle", 11.0}, Row{"TouchAnimation", "Mouse", 2.4},
-                      Row{"TouchAnimation", "Katana", 4.6}, Row{"TouchAnimation", "Hammer", 3.1},
-                      Row{"TouchAnimation", "Key", 3.0}, Row{"TouchAnimation", "Koto", 8.1},
-                      Row{"TouchAnimation", "Chopsticks", 5.3}, Row{"TouchAnimation", "Coin", 6.8},
-                      Row{"TouchAnimation", "Hook", 2.5}, Row{"TouchAnimation", "Tongs", 3.3},
-                      Row{"TouchAnimation", "Controller", 4.75}, Row{"TouchAnimation", "Match", 3.9},
-                      Row{"TouchAnimation", "Fish", 5.1}, Row{"TouchAnimation", "Rod", 3.3},
-                      Row{"TouchAnimation", "Sake", 4.8}, Row{"UseCoin", "Play", 3.9}, Row{"UseScope", "Play", 3.0},
-                      Row{"UseSetItem", "Play", 1.8}, Row{"UseSetItemAndMove", "Play", 4.9},
-                      Row{"UseWipeItem", "Play", 4.5 + 1.0}),
+                      Row{"TouchAnimation", "Ax", 3.0 + SOUND + 1.7}, Row{"TouchAnimation", "Wrench", 1.0 + SOUND + 3},
+                      Row{"TouchAnimation", "Cheese", 3.0 + SOUND + 1.7}, Row{"TouchAnimation", "MagicHand", 5.9},
+                      Row{"TouchAnimation", "Screwdriver", 8.6}, Row{"TouchAnimation", "Cloth", 6.8},
+                      Row{"TouchAnimation", "Butterknife", 7.8}, Row{"TouchAnimation", "Scissors", 7.4},
+                      Row{"TouchAnimation", "Pazzle", 3.9}, Row{"TouchAnimation", "BathHandle", 11.0},
+                      Row{"TouchAnimation", "Mouse", 2.4}, Row{"TouchAnimation", "Katana", 4.6},
+                      Row{"TouchAnimation", "Hammer", 3.1}, Row{"TouchAnimation", "Key", 3.0},
+                      Row{"TouchAnimation", "Koto", 8.1}, Row{"TouchAnimation", "Chopsticks", 5.3},
+                      Row{"TouchAnimation", "Coin", 6.8}, Row{"TouchAnimation", "Hook", 2.5},
+                      Row{"TouchAnimation", "Tongs", 3.3}, Row{"TouchAnimation", "Controller", 4.75},
+                      Row{"TouchAnimation", "Match", 3.9}, Row{"TouchAnimation", "Fish", 5.1},
+                      Row{"TouchAnimation", "Rod", 3.3}, Row{"TouchAnimation", "Sake", 4.8},
+                      Row{"UseCoin", "Play", 3.9}, Row{"UseScope", "Play", 3.0}, Row{"UseSetItem", "Play", 1.8},
+                      Row{"UseSetItemAndMove", "Play", 4.9}, Row{"UseWipeItem", "Play", 4.5 + 1.0}),
     [](const auto& info) { return std::string(info.param.type) + "_" + info.param.start; });
 
 struct DoorCase {
@@ -193,7 +191,7 @@ TEST_P(Mice, OnlyTheThirdMouseLeavesTheView) {
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_NEAR(calls[0], GetParam().onComplete, FRAME / 2);
   EXPECT_EQ(ViewStack(), (std::vector<std::string>{"2", "2a"}));  // 0.01 s later, not with the call
-  Frame();  // the next frame is the first to reach 0.01 s
+  Frame();                                                        // the next frame is the first to reach 0.01 s
   if (GetParam().leaves) {
     EXPECT_EQ(ViewStack(), (std::vector<std::string>{"2"}));
     EXPECT_FALSE(rig.anim->objects[0]->activeSelf());
@@ -241,17 +239,17 @@ TEST_P(Toggles, FadeByTheExactAlphaTheyFind) {
   EXPECT_EQ(Alpha(GetParam().image), GetParam().after);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ExactlyZeroOrOne, Toggles,
-    ::testing::Values(ToggleCase{"TouchAnimation", "Simple", 0, 0.0f, 1.0f},
-                      ToggleCase{"TouchAnimation", "Simple", 0, 0.99f, 0.0f},
-                      ToggleCase{"TouchAnimation", "Simple", 0, 1.0f, 0.0f},
-                      ToggleCase{"UseWipeItem", "Play", 1, 1.0f, 0.0f},
-                      ToggleCase{"UseWipeItem", "Play", 1, 0.99f, 1.0f},
-                      ToggleCase{"UseWipeItem", "Play", 1, 0.0f, 1.0f}),
-    [](const auto& info) {
-      return std::string(info.param.type) + "From" + std::to_string(int(std::lround(info.param.before * 100)));
-    });
+INSTANTIATE_TEST_SUITE_P(ExactlyZeroOrOne, Toggles,
+                         ::testing::Values(ToggleCase{"TouchAnimation", "Simple", 0, 0.0f, 1.0f},
+                                           ToggleCase{"TouchAnimation", "Simple", 0, 0.99f, 0.0f},
+                                           ToggleCase{"TouchAnimation", "Simple", 0, 1.0f, 0.0f},
+                                           ToggleCase{"UseWipeItem", "Play", 1, 1.0f, 0.0f},
+                                           ToggleCase{"UseWipeItem", "Play", 1, 0.99f, 1.0f},
+                                           ToggleCase{"UseWipeItem", "Play", 1, 0.0f, 1.0f}),
+                         [](const auto& info) {
+                           return std::string(info.param.type) + "From" +
+                                  std::to_string(int(std::lround(info.param.before * 100)));
+                         });
 
 TEST_F(TimelineTest, TheWipeMovesAlongThePathAndStopsItsSoundAtItsEnd) {
   Run("UseWipeItem", "Play");
@@ -281,8 +279,9 @@ TEST_F(TimelineTest, TheLinterSeesTheSameMissingEntriesWithoutPlaying) {
   Launch();
   scene().Destroy(rig.anim->objects[0]->GetComponent<engine::CanvasGroup>());
   Frame();
-  EXPECT_EQ(rig.anim->MissingEntries(*TouchAnimation::Named("Butterknife")),
-            (std::vector<std::string>{"objects[0] has no CanvasGroup", "images[2] is missing", "images[3] is missing"}));
+  EXPECT_EQ(
+      rig.anim->MissingEntries(*TouchAnimation::Named("Butterknife")),
+      (std::vector<std::string>{"objects[0] has no CanvasGroup", "images[2] is missing", "images[3] is missing"}));
   rig.anim->audios.pop_back();
   EXPECT_EQ(rig.anim->MissingEntries(*TouchAnimation::Named("Key")),
             (std::vector<std::string>{"ses[1] is missing (audios holds 1)"}));

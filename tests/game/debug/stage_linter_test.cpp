@@ -151,7 +151,7 @@ TEST_F(StageLinterTest, EachBrokenRoomGetsOneMessageNamingTheFault) {
          images.erase(6);
          images.erase(5);
        },
-       "Canvas/Party #BeachHouse.UseWatermelon field \"images\": BeachHouse.UseWatermelon uses images[0] to images[6]; only 5 set"},
+       "Canvas/Party #BeachHouse.UseWatermelon field \"images\": UseWatermelon: images[5] is missing", 2},
       {"texts that fit, a label in all five languages",
        [](json& s) {
          Object(s, "Canvas")["children"].push_back(TextObject("Sign", 600, 120, {{"text", "Exit"}}));

@@ -152,7 +152,8 @@ TEST_F(ItemBoxTest, ARelaunchRestoresTheSavedItemsUnselected) {
 
 TEST_F(ItemBoxTest, ASavedNameTheCatalogueLacksIsShownEmptyAndKeptThroughRemovals) {
   Launch();
-  for (N n : {N::key, N::watermelon, N::towel}) Box().SetItem(std::make_shared<Item>(n, nullptr, nullptr, std::vector<Angles>{}));
+  for (N n : {N::key, N::watermelon, N::towel})
+    Box().SetItem(std::make_shared<Item>(n, nullptr, nullptr, std::vector<Angles>{}));
 
   Relaunch();
   EXPECT_EQ(BoxNames(), (std::vector<N>{N::key, N::None, N::towel}));

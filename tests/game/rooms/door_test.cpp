@@ -23,8 +23,12 @@ class DoorTest : public RoomsTest {
   Door& DrawerA() const { return *Get<Door>("CanvasGame/Rooms/1/1a/DrawerA"); }
   Door& DrawerB() const { return *Get<Door>("CanvasGame/Rooms/1/1a/DrawerB"); }
   Door& Lid() const { return *Get<Door>("CanvasGame/Rooms/3/3ba/Lid"); }
-  static engine::Image& Content(const Door& door) { return *door.doorImage->gameObject()->GetChild(0)->GetComponent<engine::Image>(); }
-  static bool Touchable(const Door& door) { return door.enableTouches[0]->GetComponent<engine::Image>()->raycastTarget; }
+  static engine::Image& Content(const Door& door) {
+    return *door.doorImage->gameObject()->GetChild(0)->GetComponent<engine::Image>();
+  }
+  static bool Touchable(const Door& door) {
+    return door.enableTouches[0]->GetComponent<engine::Image>()->raycastTarget;
+  }
   bool MarkerShown() const { return Find("CanvasGame/Rooms/1/1a/Marker")->activeSelf(); }
 };
 
@@ -178,7 +182,10 @@ TEST_F(DoorTest, BrokenDoorDataIsNamedAndTheDoorStillWorks) {
     ObjectData(data, "CanvasGame/Rooms/3/3ba/Lid/Picture/Key").erase("components");
   });
   EXPECT_EQ(LogLinesContaining("Door CanvasGame/Rooms/1/1a/DrawerA: its doorImage carries no CanvasGroup"), 1u);
-  EXPECT_EQ(LogLinesContaining("Door CanvasGame/Rooms/3/3ba/Lid: the content picture CanvasGame/Rooms/3/3ba/Lid/Picture/Key has no Image"), 1u);
+  EXPECT_EQ(
+      LogLinesContaining(
+          "Door CanvasGame/Rooms/3/3ba/Lid: the content picture CanvasGame/Rooms/3/3ba/Lid/Picture/Key has no Image"),
+      1u);
   DrawerA().Open();
   EXPECT_EQ(DrawerA().doorImage->sprite, DrawerA().openSprite);
   Lid().OpenClose();

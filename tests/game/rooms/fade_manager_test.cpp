@@ -9,6 +9,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "game/rooms/fade_manager.h"
+#include "game/shared/scene_numbers.h"
 #include "state_fixture.h"
 
 namespace {
@@ -55,7 +56,7 @@ class FadeManagerTest : public StateTest {
 };
 
 TEST_F(FadeManagerTest, TheCoverIsAWhiteOverlayAboveEverything) {
-  FadeManager::FadeOut(1.0f, 1);
+  FadeManager::FadeOut(1.0f, SceneNumber::STAGE);
   engine::GameObject* canvas = scene->Find("CanvasFade");
   ASSERT_NE(canvas, nullptr);
   ASSERT_EQ(FadeManager::fadeCanvas.Get(), canvas->GetComponent<engine::Canvas>());
@@ -72,7 +73,7 @@ TEST_F(FadeManagerTest, TheCoverIsAWhiteOverlayAboveEverything) {
 }
 
 TEST_F(FadeManagerTest, FadeOutReachesWhiteAtOneSecondLoadsTheSceneAndTheNextSceneFadesIn) {
-  FadeManager::FadeOut(1.0f, 1);
+  FadeManager::FadeOut(1.0f, SceneNumber::STAGE);
   EXPECT_TRUE(CoverShown());
   Frames(30);
   EXPECT_NEAR(FadeManager::alpha, 0.5f, 1e-5);
@@ -117,13 +118,14 @@ TEST_F(FadeManagerTest, FadeLengthHoldsWhateverTheFrameRate) {
     double dt;
     int frames;
   };
-  const Case cases[] = {{0.3f, 1.0 / 60, 18}, {0.3f, 1.0 / 30, 9}, {0.3f, 0.5, 1}, {1.5f, 1.0 / 60, 90}, {0, 1.0 / 60, 1}};
+  const Case cases[] = {
+      {0.3f, 1.0 / 60, 18}, {0.3f, 1.0 / 30, 9}, {0.3f, 0.5, 1}, {1.5f, 1.0 / 60, 90}, {0, 1.0 / 60, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.time) + " s at " + std::to_string(c.dt));
     FadeManager::ResetState();
     loads.clear();
     NextScene();
-    FadeManager::FadeOut(c.time, 2);
+    FadeManager::FadeOut(c.time, SceneNumber::CLEAR);
     if (c.frames > 1) Frames(c.frames - 1, c.dt);
     EXPECT_TRUE(loads.empty());
     Frames(1, c.dt);
@@ -135,7 +137,7 @@ TEST_F(FadeManagerTest, FadeLengthHoldsWhateverTheFrameRate) {
 
 TEST_F(FadeManagerTest, AFadeInTakesPrecedenceWhileBothAreSet) {
   FadeManager::alpha = 0.5f;
-  FadeManager::FadeOut(1.0f, 1);
+  FadeManager::FadeOut(1.0f, SceneNumber::STAGE);
   FadeManager::FadeIn(1.0f);
   Frames(6);
   EXPECT_NEAR(FadeManager::alpha, 0.4f, 1e-5);
@@ -154,7 +156,7 @@ TEST_F(FadeManagerTest, TheCoverSwallowsTapsWhileItsCanvasIsEnabled) {
 
   events.TapObject(door);
   EXPECT_EQ(taps, 1);
-  FadeManager::FadeOut(1.0f, 1);
+  FadeManager::FadeOut(1.0f, SceneNumber::STAGE);
   events.TapObject(door);  // a transparent cover still takes the tap
   Frames(30);
   EXPECT_EQ(events.TapObject(door), scene->Find("CanvasFade/ImageFade"));

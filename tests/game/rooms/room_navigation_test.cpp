@@ -172,7 +172,7 @@ TEST_F(RoomsTest, WarpToANameNoViewHasLeavesTheViewAsItWas) {
   room().Warp("9q");
   EXPECT_EQ(Stack(), (std::vector<std::string>{"1", "1a"}));
   EXPECT_TRUE(Shown("CanvasGame/Rooms/1/1a"));
-  EXPECT_EQ(LogLinesContaining("Room.Warp(\"9q\")"), 1u);
+  EXPECT_EQ(LogLinesContaining(": Warp(\"9q\")"), 1u);
   // A missing last view with a real path before it shows the nearest view on the way.
   room().Warp("3bq");
   EXPECT_EQ(Stack(), (std::vector<std::string>{"3", "3b"}));

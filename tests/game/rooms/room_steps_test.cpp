@@ -71,11 +71,11 @@ TEST(RoomStepsOrder, EachPassCompletesOverTheListBeforeTheNext) {
   ProbeSteps probes;
   GameObject a("A"), b("B");
   RoomSteps::Run(RoomSteps::SupplementPasses(), {&a, &b});
-  EXPECT_EQ(journal, (std::vector<std::string>{
-                         "Sort:A", "Rotate:A", "Switch:A", "Sort:B", "Rotate:B", "Switch:B",
-                         "SupplementsManager:A", "SortSupplements:A", "SwitchSupplements:A", "RotateSupplements:A",
-                         "SupplementsManager:B", "SortSupplements:B", "SwitchSupplements:B", "RotateSupplements:B",
-                         "CloudAnimation:A", "CloudAnimation:B", "HintHand:A", "HintHand:B"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"Sort:A", "Rotate:A", "Switch:A", "Sort:B", "Rotate:B", "Switch:B",
+                                               "SupplementsManager:A", "SortSupplements:A", "SwitchSupplements:A",
+                                               "RotateSupplements:A", "SupplementsManager:B", "SortSupplements:B",
+                                               "SwitchSupplements:B", "RotateSupplements:B", "CloudAnimation:A",
+                                               "CloudAnimation:B", "HintHand:A", "HintHand:B"}));
 }
 
 TEST(RoomStepsOrder, EmptySlotsAreSkipped) {

@@ -4,19 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/process_state.h"
 #include <stdlib.h>
+#include "engine/core/process_state.h"
 
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio.h"
 #include <nlohmann/json.hpp>
+#include "engine/audio/audio.h"
 
 #include "engine/core/scene.h"
 #include "engine/data/assets.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/scene.h"
 #include "engine/core/process_state.h"
+#include "engine/core/scene.h"
 #include "game/rooms/obstruct.h"
 #include "game/shared/extension_get_full_path.h"
 #include "game/shared/get_all_children.h"

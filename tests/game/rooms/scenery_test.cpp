@@ -97,9 +97,7 @@ TEST_F(SceneryTest, ATextWhoseFlagsAreSetAtStartKeepsItsColour) {
 
 TEST_F(SceneryTest, StartUpRefreshReachesViewsNeverShown) {
   // Wall 2 has not been shown yet: the room's start-up pass brings its pictures up to date anyway.
-  Load([this](engine::Scene&) {
-    SetFlag(4);
-  });
+  Load([this](engine::Scene&) { SetFlag(4); });
   EXPECT_FALSE(View("2")->activeInHierarchy());
   EXPECT_EQ(ImageAlpha("Poster"), 0);
 }

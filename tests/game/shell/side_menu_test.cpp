@@ -129,9 +129,9 @@ TEST_F(SideMenuTouchTest, GesturesAreClassifiedByTheLargerMovement) {
     D expected;
   };
   const Case cases[] = {
-      {{1000, 900}, {600, 950}, D::Left},  {{100, 900}, {300, 900}, D::Right}, {{500, 500}, {520, 800}, D::Up},
-      {{500, 800}, {500, 700}, D::Down},   {{1000, 900}, {980, 905}, D::None}, {{500, 500}, {500, 520}, D::None},
-      {{500, 500}, {540, 540}, D::Touch},  {{500, 500}, {500, 500}, D::Touch},
+      {{1000, 900}, {600, 950}, D::Left}, {{100, 900}, {300, 900}, D::Right}, {{500, 500}, {520, 800}, D::Up},
+      {{500, 800}, {500, 700}, D::Down},  {{1000, 900}, {980, 905}, D::None}, {{500, 500}, {500, 520}, D::None},
+      {{500, 500}, {540, 540}, D::Touch}, {{500, 500}, {500, 500}, D::Touch},
   };
   for (const Case& c : cases) EXPECT_EQ(SideMenuTouch::Classify(c.press, c.release), c.expected);
 }

@@ -11,6 +11,7 @@
 #include "engine/time/tween_manager.h"
 #include "engine/ui/image.h"
 #include "game/rooms/fade_manager.h"
+#include "game/shared/scene_numbers.h"
 #include "game/shell/side_menu_manager.h"
 #include "game/shell/sound_manager.h"
 #include "game/shell/toggle.h"
@@ -160,7 +161,7 @@ TEST_F(SoundSettingsTest, TitleButtonFadesOutToTheTitle) {
   BuildGameScene();
   manager->OnTitleButton();
   EXPECT_TRUE(FadeManager::isFadeOut);
-  EXPECT_EQ(FadeManager::nextScene, 0);
+  EXPECT_EQ(FadeManager::nextScene, SceneNumber::TITLE);
   EXPECT_EQ(FadeManager::fadeTime, 1.0f);
 }
 

@@ -73,7 +73,8 @@ TEST_F(TitleAnimationTest, TheSleepingZStartsAfterItsDelayAndLoops) {
 }
 
 TEST_F(TitleAnimationTest, IconsHopOneAfterAnotherThenAllShake) {
-  Load(Scene(R"({"type": "TitleAnimation", "playAnimName": "HouseAdAnim", "transforms": ["Canvas/Icon0", "Canvas/Icon1"]})"));
+  Load(Scene(
+      R"({"type": "TitleAnimation", "playAnimName": "HouseAdAnim", "transforms": ["Canvas/Icon0", "Canvas/Icon1"]})"));
   auto y = [&](const char* icon) { return Find(std::string("Canvas/") + icon)->transform.localPosition().y; };
   auto turn = [&](const char* icon) { return Find(std::string("Canvas/") + icon)->transform.localRotation(); };
   Seconds(2.1);
@@ -89,9 +90,10 @@ TEST_F(TitleAnimationTest, IconsHopOneAfterAnotherThenAllShake) {
 }
 
 TEST_F(TitleAnimationTest, AnUnknownRoutineOrAMissingEntryIsReportedWithTheObject) {
-  Load(Scene(R"({"type": "TitleAnimation", "playAnimName": "Dance"}, {"type": "TitleAnimation", "playAnimName": "Swing"})"));
-  EXPECT_EQ(LogLinesContaining("TitleAnimation at Canvas/Anim: no routine named \"Dance\""), 1u);
-  EXPECT_EQ(LogLinesContaining("TitleAnimation at Canvas/Anim: Swing needs images[0]"), 1u);
+  Load(Scene(
+      R"({"type": "TitleAnimation", "playAnimName": "Dance"}, {"type": "TitleAnimation", "playAnimName": "Swing"})"));
+  EXPECT_EQ(LogLinesContaining("TitleAnimation Canvas/Anim: no routine named \"Dance\""), 1u);
+  EXPECT_EQ(LogLinesContaining("TitleAnimation Canvas/Anim: Swing needs images[0]"), 1u);
 }
 
 }  // namespace

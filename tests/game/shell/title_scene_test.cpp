@@ -1,8 +1,11 @@
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "engine/audio/audio_source.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "game/shell/title_scene_manager.h"
 #include "shell_scene_fixture.h"
 
@@ -111,6 +114,30 @@ TEST_F(TitleSceneTest, TheStoreButtonOpensTheStorePage) {
   Load(TitleScene(1));
   title().OnAppStoreButton();
   EXPECT_EQ(LogLinesContaining("open https://"), 1u);
+}
+
+// The title as shipped: each switch's icon is part of the switch, so a tap on it flips that setting
+// and never falls through to the tap-to-start area behind it.
+TEST_F(TitleSceneTest, TheSwitchIconsToggleTheirSettingAndDoNotStartTheGame) {
+  std::ifstream file(std::string(ESCAPE_SOURCE_DIR) + "/content/scenes/0_title.json");
+  std::stringstream text;
+  text << file.rdbuf();
+  Load(text.str());
+  engine::EventSystem events{scene.get()};
+  Seconds(2.2);  // past the start area's fade-in, when it takes taps
+  for (const char* setting : {"BGM", "SE"}) {
+    SCOPED_TRACE(setting);
+    ASSERT_TRUE(SaveData::GetBool(setting, false));
+    events.TapObject(Find(std::string("CanvasTitle/") + setting + "/Icon"));
+    Seconds(0.5);
+    EXPECT_FALSE(SaveData::GetBool(setting, true));
+    events.TapObject(Find(std::string("CanvasTitle/") + setting + "/Icon"));
+    EXPECT_TRUE(SaveData::GetBool(setting, false));
+  }
+  EXPECT_FALSE(title().SceneChangePending());
+  // The area behind still starts the game: the icons did not just block every tap.
+  events.TapObject(Find("CanvasTitle/TapStart"));
+  EXPECT_TRUE(title().SceneChangePending());
 }
 
 }  // namespace

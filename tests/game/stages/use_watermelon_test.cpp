@@ -100,7 +100,7 @@ TEST_F(UseWatermelonTest, TheMelonSplitsTheSparklesFollowTheirSoundsAndTheClearS
 TEST_F(UseWatermelonTest, MissingPicturesAreReportedOnceAndTheStageStillEnds) {
   Start(3);
   Until(12.02);
-  EXPECT_EQ(LogLinesContaining("BeachHouse.UseWatermelon at Canvas/Table: images[3] is missing"), 1u);
+  EXPECT_EQ(LogLinesContaining("BeachHouse.UseWatermelon Canvas/Table: images[3] is missing"), 1u);
   EXPECT_EQ(LogLinesContaining("images[6] is missing"), 1u);
   EXPECT_EQ(engine::SceneManager::PendingBuildIndex(), 2);
   EXPECT_EQ(completions, 0);

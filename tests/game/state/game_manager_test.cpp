@@ -5,6 +5,7 @@
 #include "engine/platform/device.h"
 #include "game/ads/main_thread_event_executor.h"
 #include "game/rooms/fade_manager.h"
+#include "game/shared/scene_numbers.h"
 #include "game/state/game_manager.h"
 #include "game/state/save_manager.h"
 #include "game/state/startup_order.h"
@@ -57,7 +58,7 @@ TEST_F(GameManagerTest, CreationLoadsTheSavedFlagsAndStartsTheMainThreadQueue) {
   EXPECT_FALSE(SaveFileExists()) << "loading writes nothing";
 }
 
-TEST_F(GameManagerTest, DebugStartWipesSetsFlagsOneByOneThenLoadsThem) {
+TEST_F(GameManagerTest, DebugStartWipesSetsFlagsInOneWriteThenLoadsThem) {
   SaveData::SetString("Rotate_1", "123");
   LoadScene([](GameManager& g) {
     g.debug = true;
@@ -66,7 +67,7 @@ TEST_F(GameManagerTest, DebugStartWipesSetsFlagsOneByOneThenLoadsThem) {
   for (int id : {1, 2, 3}) EXPECT_TRUE(save->GetEnableFlag(id)) << id;
   EXPECT_FALSE(save->GetEnableFlag(4));
   EXPECT_EQ(save->GetMinEnableFlag(), 4);
-  EXPECT_EQ(SaveData::Savedatabase().WriteCount(), 3u) << "the file is written once per flag";
+  EXPECT_EQ(SaveData::Savedatabase().WriteCount(), 1u) << "the debug start is one write, not one per flag";
   EXPECT_FALSE(SaveData::ContainsKey("Rotate_1"));
   EXPECT_EQ(engine::Log::Lines(), (std::vector<std::string>{"データクリア", "データセット", "データロード"}));
 }
@@ -111,10 +112,14 @@ TEST_F(GameManagerTest, LanguageFollowsTheDeviceOnlyWhenAuthoredAsSystem) {
     L expected;
   };
   const Case cases[] = {
-      {L::SYSTEM, D::Japanese, L::JP},           {L::SYSTEM, D::Korean, L::KO},
-      {L::SYSTEM, D::ChineseSimplified, L::CN},  {L::SYSTEM, D::ChineseTraditional, L::TW},
-      {L::SYSTEM, D::Chinese, L::EN},            {L::SYSTEM, D::English, L::EN},
-      {L::SYSTEM, D::Other, L::EN},              {L::KO, D::Japanese, L::KO},
+      {L::SYSTEM, D::Japanese, L::JP},
+      {L::SYSTEM, D::Korean, L::KO},
+      {L::SYSTEM, D::ChineseSimplified, L::CN},
+      {L::SYSTEM, D::ChineseTraditional, L::TW},
+      {L::SYSTEM, D::Chinese, L::EN},
+      {L::SYSTEM, D::English, L::EN},
+      {L::SYSTEM, D::Other, L::EN},
+      {L::KO, D::Japanese, L::KO},
       {L::TW, D::English, L::TW},
   };
   for (const Case& c : cases)
@@ -126,8 +131,8 @@ TEST_F(GameManagerTest, FirstFrameResolvesTheLanguageFromTheDeviceAndFadesIn) {
     const char* tag;
     Language::Name expected;
   };
-  for (const Case& c : {Case{"zh-Hant", Language::Name::TW}, Case{"zh", Language::Name::EN}, Case{"fr_FR", Language::Name::EN},
-                        Case{"ja_JP.UTF-8", Language::Name::JP}}) {
+  for (const Case& c : {Case{"zh-Hant", Language::Name::TW}, Case{"zh", Language::Name::EN},
+                        Case{"fr_FR", Language::Name::EN}, Case{"ja_JP.UTF-8", Language::Name::JP}}) {
     std::string error;
     ASSERT_TRUE(engine::Device::SetLanguageOverride(c.tag, error)) << error;
     engine::ResetProcess();
@@ -155,7 +160,7 @@ TEST_F(GameManagerTest, RestartWipesTheFileKeepsTheSettingsAndFadesToTheGameScen
   game->Restart();
   EXPECT_EQ(ReadBytes(SavePath()), "\xEF\xBB\xBF{\"keys\":[],\"values\":[]}");
   EXPECT_TRUE(FadeManager::isFadeOut);
-  EXPECT_EQ(FadeManager::nextScene, 1);
+  EXPECT_EQ(FadeManager::nextScene, SceneNumber::STAGE);
   EXPECT_EQ(FadeManager::fadeTime, 1.0f);
   Relaunch();
   EXPECT_FALSE(SaveData::GetBool("SE", true));
@@ -166,7 +171,7 @@ TEST_F(GameManagerTest, RestartWipesTheFileKeepsTheSettingsAndFadesToTheGameScen
 TEST_F(GameManagerTest, AMissingSaveManagerIsReportedNotACrash) {
   auto* game = scene.CreateObject("Lonely")->AddComponent<GameManager>();
   EXPECT_EQ(GameManager::instance.Get(), game);
-  EXPECT_EQ(LogLinesContaining("GameManager at Lonely: no SaveManager has claimed its instance"), 1u);
+  EXPECT_EQ(LogLinesContaining("GameManager Lonely: no SaveManager has claimed its instance"), 1u);
 }
 
 TEST_F(GameManagerTest, StartupOrderCheckNamesTheObjectsOutOfOrder) {

@@ -49,10 +49,20 @@ TEST_F(SaveDataTest, IntegerAndFloatTextsParseOnlyWhenWhole) {
     float asFloat;
   };
   const Case cases[] = {
-      {"7", 7, 7},           {"+7", 7, 7},           {" 12 ", 12, 12},     {"-2147483648", INT32_MIN, -2147483648.0f},
-      {"2147483648", 0, 2147483648.0f}, {"1.5", 0, 1.5f}, {"1e3", 0, 1000}, {"", 0, 0},
-      {"+-5", 0, 0},         {"5x", 0, 0},           {"inf", 0, 0},        {"0x10", 0, 0},
-      {"-0.25", 0, -0.25f},  {".5", 0, 0.5f},
+      {"7", 7, 7},
+      {"+7", 7, 7},
+      {" 12 ", 12, 12},
+      {"-2147483648", INT32_MIN, -2147483648.0f},
+      {"2147483648", 0, 2147483648.0f},
+      {"1.5", 0, 1.5f},
+      {"1e3", 0, 1000},
+      {"", 0, 0},
+      {"+-5", 0, 0},
+      {"5x", 0, 0},
+      {"inf", 0, 0},
+      {"0x10", 0, 0},
+      {"-0.25", 0, -0.25f},
+      {".5", 0, 0.5f},
   };
   for (const Case& c : cases) {
     SaveData::SetString("k", c.text);
@@ -86,7 +96,8 @@ TEST_F(SaveDataTest, RecordsAndListsRoundTripAndAbsentKeysGiveTheDefault) {
   NewFlags flags;
   flags.newflags = {{3.0f, false}, {12.5f, true}};
   SaveData::SetClass("nf", flags);
-  EXPECT_EQ(SaveData::GetString("nf", ""), R"({"newflags":[{"flagID":3,"enable":false},{"flagID":12.5,"enable":true}]})");
+  EXPECT_EQ(SaveData::GetString("nf", ""),
+            R"({"newflags":[{"flagID":3,"enable":false},{"flagID":12.5,"enable":true}]})");
   NewFlags back = SaveData::GetClass("nf", NewFlags{});
   ASSERT_EQ(back.newflags.size(), 2u);
   EXPECT_EQ(back.newflags[1].flagID, 12.5f);
@@ -267,8 +278,14 @@ TEST(RecordJsonText, FloatsAreTheShortestTextThatReadsBack) {
     float value;
     const char* text;
   };
-  const Case cases[] = {{3.0f, "3"},     {3.5f, "3.5"},   {0.1f, "0.1"},         {-0.25f, "-0.25"},
-                        {1e20f, "1e+20"}, {16777216.0f, "16777216"}, {1.0f / 3, "0.33333334"}, {-0.0f, "-0"}};
+  const Case cases[] = {{3.0f, "3"},
+                        {3.5f, "3.5"},
+                        {0.1f, "0.1"},
+                        {-0.25f, "-0.25"},
+                        {1e20f, "1e+20"},
+                        {16777216.0f, "16777216"},
+                        {1.0f / 3, "0.33333334"},
+                        {-0.0f, "-0"}};
   for (const Case& c : cases) {
     EXPECT_EQ(RecordJson::FloatText(c.value), c.text);
     EXPECT_EQ(RecordJson::Parse(c.text).get<float>(), c.value) << c.text;

@@ -203,8 +203,9 @@ TEST_F(SaveManagerTest, DebugSwitchesGoThroughThePreferenceStore) {
   game->forceCorrect = true;
   game->openAllHints = true;
   save->SaveDebugData();
-  EXPECT_EQ(engine::Prefs::All(),
-            (std::map<std::string, int>{{"DebugTouch", 0}, {"ForceCorrect", 1}, {"ForceUseItem", 0}, {"OpenAllHints", 1}}));
+  EXPECT_EQ(
+      engine::Prefs::All(),
+      (std::map<std::string, int>{{"DebugTouch", 0}, {"ForceCorrect", 1}, {"ForceUseItem", 0}, {"OpenAllHints", 1}}));
 
   engine::Prefs::DeleteAll();
   engine::Prefs::SetInt("ForceCorrect", 2);
@@ -235,8 +236,10 @@ TEST_F(SaveManagerTest, GoldenSaveFile) {
   const std::string written = ReadBytes(SavePath());
   if (std::getenv("ESCAPE_UPDATE_GOLDEN")) WriteBytes(golden, written);
   EXPECT_EQ(written, ReadBytes(golden));
-  ASSERT_EQ(written.rfind("\xEF\xBB\xBF{\"keys\":[\"FlagData\",\"NewFlagData\",\"ItemData\",\"Rotate_3\",\"memo\"],\"values\":[", 0),
-            0u);
+  ASSERT_EQ(
+      written.rfind(
+          "\xEF\xBB\xBF{\"keys\":[\"FlagData\",\"NewFlagData\",\"ItemData\",\"Rotate_3\",\"memo\"],\"values\":[", 0),
+      0u);
   EXPECT_EQ(written.find('\n'), std::string::npos) << "one compact line";
 
   // A fresh process start reading the fixture (a copy: the fixture itself is never touched).

@@ -65,9 +65,7 @@ class TouchTest : public GameTest {
     Frame();
     Played();
   }
-  TouchManager* Target(const std::string& name) const {
-    return scene().FindByName(name)->GetComponent<TouchManager>();
-  }
+  TouchManager* Target(const std::string& name) const { return scene().FindByName(name)->GetComponent<TouchManager>(); }
 };
 
 TEST_F(TouchTest, AFlagAloneWithoutAnimationOnlyMovesAndSetsNothing) {
@@ -79,9 +77,9 @@ TEST_F(TouchTest, AFlagAloneWithoutAnimationOnlyMovesAndSetsNothing) {
   EXPECT_FALSE(Flag(5));
   EXPECT_EQ(ViewStack(), (Strings{"2", "2a"}));
   EXPECT_FALSE(PanelUp());  // no animation, no blocking
-  EXPECT_EQ(engine::Log::Lines(), (Strings{"データロード", "<b>----------</b>", "<b>タッチ名:Vase</b>",
-                                           "<color=yellow>enableFlagID:5</color>",
-                                           "<color=yellow>removeFlagID:5</color>"}));
+  EXPECT_EQ(engine::Log::Lines(),
+            (Strings{"データロード", "<b>----------</b>", "<b>タッチ名:Vase</b>",
+                     "<color=yellow>enableFlagID:5</color>", "<color=yellow>removeFlagID:5</color>"}));
 }
 
 TEST_F(TouchTest, APlainAnimationSetsTheFlagAndPlaysCorrectAtItsEnd) {
@@ -161,7 +159,8 @@ TEST_P(UsingAKey, ConsumesItGivesMixAndShowsItInTheCloseUp) {
       key->audios = {Clip("k0", 0.3), Clip("k1", 0.3)};
       key->canvasGroups = {gametest::Add(s.View("2a"), "KeyLayer")->AddComponent<engine::CanvasGroup>()};
       for (int i = 0; i < 2; ++i)
-        key->images.push_back(gametest::Add(drawer->gameObject(), "Key" + std::to_string(i))->AddComponent<engine::Image>());
+        key->images.push_back(
+            gametest::Add(drawer->gameObject(), "Key" + std::to_string(i))->AddComponent<engine::Image>());
     }
   });
   Launch();
@@ -189,8 +188,7 @@ TEST_P(UsingAKey, ConsumesItGivesMixAndShowsItInTheCloseUp) {
   EXPECT_EQ(SavedItems(), R"({"target":[{"name":15},{"name":17}]})");
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, UsingAKey,
-                         ::testing::Values(UseCase{"AtOnce", false}, UseCase{"AfterUseKey", true}),
+INSTANTIATE_TEST_SUITE_P(Paths, UsingAKey, ::testing::Values(UseCase{"AtOnce", false}, UseCase{"AfterUseKey", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TouchTest, TwoFramesAfterItsFlagATargetTakesNoMoreTaps) {
@@ -291,7 +289,7 @@ TEST_F(TouchTest, UsingAnItemOnATargetInsideTheCloseUpConsumesBothAndGivesTheRes
   ItemBox::instance->OnSelectSlot(1);
   ItemBox::instance->OnSelectSlot(1);  // the close-up of the bottle, opened from the box
   ItemBox::instance->OnSelectSlot(2);  // the opener selected; the close-up stays on the bottle
-  Frame();  // the bottle's touch group, shown for the first time, starts
+  Frame();                             // the bottle's touch group, shown for the first time, starts
   ASSERT_EQ(ItemDialog::itemDialogItem->name, N::bottle);
   EXPECT_EQ(Tap(Target("Cap")), Target("Cap")->gameObject());
   EXPECT_EQ(BoxNames(), (std::vector<N>{N::towel, N::syrup}));
