@@ -26,7 +26,9 @@ void BM_PuzzlesFrame(benchmark::State& state, bool drawList) {
     if (wall) wall->SetActive(true);
   engine::GameObject* knob = engine::SceneManager::GetActiveScene()->Find("CanvasGame/Rooms/3/3/Sliders/T1/Knob");
   if (!knob) return state.SkipWithError("the fixture has no slider knob");
-  engine::RectTweens::LocalMoveX(knob->transform, 300, 0.5f).SetEase(engine::Ease::InOutQuad).SetLoops(-1, engine::LoopType::Yoyo);
+  engine::RectTweens::LocalMoveX(knob->transform, 300, 0.5f)
+      .SetEase(engine::Ease::InOutQuad)
+      .SetLoops(-1, engine::LoopType::Yoyo);
   for (int i = 0; i < WARM_UP_FRAMES; ++i) game.Frame();
 
   const size_t before = engine::test::AllocationCount();

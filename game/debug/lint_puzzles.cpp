@@ -12,7 +12,8 @@
 namespace {
 
 size_t Utf8Length(const std::string& text) {
-  return size_t(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  return size_t(
+      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 struct Elements {
@@ -80,8 +81,9 @@ void CheckSwitch(LintReport& report, engine::GameObject& object, Switch& sw) {
   for (size_t i = 1; i < sw.images.size(); ++i)
     if (sw.spriteArray[i].sprites.size() < states)
       report.Add(&object, &sw, "spriteArray[" + std::to_string(i) + "]",
-                 "holds " + std::to_string(sw.spriteArray[i].sprites.size()) + " pictures; every switch cycles through " +
-                     std::to_string(states) + ", as many as the first one holds");
+                 "holds " + std::to_string(sw.spriteArray[i].sprites.size()) +
+                     " pictures; every switch cycles through " + std::to_string(states) +
+                     ", as many as the first one holds");
 }
 
 void CheckSort(LintReport& report, engine::GameObject& object, Sort& sort) {

@@ -1,7 +1,7 @@
 #include "game/puzzles/answer.h"
 
+#include "engine/core/problem.h"
 #include "engine/data/type_registry.h"
-#include "engine/platform/log.h"
 #include "engine/time/time.h"
 #include "game/puzzles/answer_action.h"
 #include "game/shared/sound_players.h"
@@ -43,9 +43,7 @@ bool Answer::Has(const char* list, size_t size, long long n) const {
   return false;
 }
 
-void Answer::Report(const std::string& problem) const {
-  engine::Log::Error(TypeName() + " on " + gameObject()->Path() + ": " + problem);
-}
+void Answer::Report(const std::string& problem) const { engine::ReportProblem(*this, problem); }
 
 bool Answer::FlagSet(int id) const {
   const SaveManager* save = SaveManager::instance.Get();

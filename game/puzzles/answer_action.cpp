@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/problem.h"
 #include "engine/core/scene.h"
 #include "engine/data/type_registry.h"
 #include "engine/platform/log.h"
@@ -18,6 +19,7 @@
 #include "game/shared/sound_players.h"
 #include "game/state/game_manager.h"
 #include "game/state/save_manager.h"
+#include "game/state/save_transaction.h"
 
 using engine::GameObject;
 using engine::Log;
@@ -89,7 +91,7 @@ void AnswerAction::Succeed(Answer& puzzle) {
 void AnswerAction::UnlockFor(const Ref<Answer>& target) {
   Answer* puzzle = target.Get();
   if (!puzzle) {
-    Log::Error("AnswerAction: the solved puzzle was destroyed before its reward; no reward is given");
+    engine::ReportProblem(*this, "the solved puzzle was destroyed before its reward; no reward is given");
     Panel(false);
     return;
   }
@@ -100,6 +102,9 @@ void AnswerAction::UnlockFor(const Ref<Answer>& target) {
 void AnswerAction::Unlock(GameObject* WarpID, bool goBack, GameObject* doorTouch, int enableFlagID,
                           const std::vector<int>& needFlagIDs, Item::Name getItemName, Item::Name removeItemName,
                           const std::vector<Ref<engine::Image>>& answerAnimImages, bool itemDialogInput) {
+  // The flag and the items of one reward are one write: a kill between them would leave a solved
+  // puzzle whose item never comes.
+  SaveTransaction reward;
   Log::Info("<b>----------</b>");
   Log::Info("<b>入力</b>");
   if (enableFlagID != 0) Log::Info(Yellow("enableFlagID:" + std::to_string(enableFlagID)));
@@ -111,7 +116,7 @@ void AnswerAction::Unlock(GameObject* WarpID, bool goBack, GameObject* doorTouch
 
   if (doorTouch) {
     if (Door* door = doorTouch->GetComponent<Door>()) door->Open();
-    else Log::Error("AnswerAction: doorTouch " + doorTouch->Path() + " carries no Door; nothing is opened");
+    else engine::ReportProblem(*this, "doorTouch " + doorTouch->Path() + " carries no Door; nothing is opened");
   }
 
   Room* room = Room::instance.Get();
@@ -136,8 +141,8 @@ void AnswerAction::Unlock(GameObject* WarpID, bool goBack, GameObject* doorTouch
   ItemBox* box = ItemBox::instance.Get();
   const ItemGenerator* generator = ItemGenerator::instance.Get();
   if ((removeItemName != Item::Name::None || getItemName != Item::Name::None) && (!box || !generator))
-    Log::Error(std::string("AnswerAction: the scene lacks its ") + (box ? "ItemGenerator" : "ItemBox") +
-               "; the reward's items are left out");
+    engine::ReportProblem(*this, std::string("the scene lacks its ") + (box ? "ItemGenerator" : "ItemBox") +
+                                     "; the reward's items are left out");
   if (removeItemName != Item::Name::None && box && generator) box->DeleteItemInSlot(generator->Spawn(removeItemName));
   if (getItemName != Item::Name::None && box && generator) {
     getItem = generator->Spawn(getItemName);

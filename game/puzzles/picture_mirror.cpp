@@ -1,12 +1,11 @@
 #include "game/puzzles/picture_mirror.h"
 
-#include "engine/core/game_object.h"
-#include "engine/platform/log.h"
+#include "engine/core/problem.h"
 
 void PictureMirror::ReportMissing(const char* field) {
   if (reported_) return;
   reported_ = true;
-  engine::Log::Error(TypeName() + " on " + gameObject()->Path() + ": no " + field + " puzzle is set");
+  engine::ReportProblem(*this, std::string("no ") + field + " puzzle is set");
 }
 
 std::shared_ptr<engine::Sprite> PictureMirror::PictureAt(size_t i, int index) const {

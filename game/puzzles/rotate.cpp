@@ -24,7 +24,10 @@ int Rotate::HexValue(const std::string& digit) {
   if (digit.empty()) return 0;
   int value = 0;
   for (char c : digit) {
-    int d = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    int d = c >= '0' && c <= '9'   ? c - '0'
+            : c >= 'A' && c <= 'F' ? c - 'A' + 10
+            : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                   : -1;
     if (d < 0 || value > 0xFFFFFF) return -1;
     value = value * 16 + d;
   }

@@ -1,15 +1,15 @@
 #include "game/puzzles/rotate_supplements.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/problem.h"
 #include "engine/data/type_registry.h"
-#include "engine/platform/log.h"
 
 ESCAPE_REGISTER_COMPONENT(RotateSupplements);
 
 void RotateSupplements::ChangeDegree() {
   const Rotate* puzzle = rotate.Get();
   if (!puzzle) {
-    if (!reported_) engine::Log::Error("RotateSupplements on " + gameObject()->Path() + ": no rotate puzzle is set");
+    if (!reported_) engine::ReportProblem(*this, "no rotate puzzle is set");
     reported_ = true;
     return;
   }

@@ -32,13 +32,13 @@ class AnswerCheckTest;
 
 struct CheckCase {
   const char* name;
-  std::function<void(GameScene&, Answer&)> author;  // before launch
+  std::function<void(GameScene&, Answer&)> author;                  // before launch
   std::function<void(AnswerCheckTest&, Answer&)> before = nullptr;  // after launch, before the check
   bool success = true;
   Strings logged = {};
   Strings notLogged = {};
   std::function<void(AnswerCheckTest&, Answer&)> after = nullptr;  // once the reward is due
-  Strings played = {"correct"};  // by a success
+  Strings played = {"correct"};                                    // by a success
 };
 
 void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
@@ -50,9 +50,9 @@ class AnswerCheckTest : public GameTest, public ::testing::WithParamInterface<Ch
   using GameTest::OwnedNames;
   using GameTest::PanelUp;
   using GameTest::Played;
-  using GameTest::ViewStack;
   using GameTest::s;
   using GameTest::scene;
+  using GameTest::ViewStack;
   Door* door = nullptr;
   Strings atOpen;
 };
@@ -71,15 +71,20 @@ const CheckCase CASES[] = {
        Solvable(s, a);
        a.needFlagIDs = {2, 3, 4};
      },
-     [](AnswerCheckTest&, Answer&) { SaveManager::instance->SetEnableFlag(3); }, false,
-     {"needFlag不足:2", "needFlag不足:4"}, {"needFlag不足:3", "入力:"}},
+     [](AnswerCheckTest&, Answer&) { SaveManager::instance->SetEnableFlag(3); },
+     false,
+     {"needFlag不足:2", "needFlag不足:4"},
+     {"needFlag不足:3", "入力:"}},
     {"IgnoreNeedFlagSkipsTheFlags",
      [](GameScene& s, Answer& a) {
        Solvable(s, a);
        a.needFlagIDs = {2, 3};
        s.game->ignoreNeedFlag = true;
      },
-     nullptr, true, {"入力:201"}, {"needFlag不足"}},
+     nullptr,
+     true,
+     {"入力:201"},
+     {"needFlag不足"}},
     {"ForceCorrectAcceptsAnyInputUnlogged",
      [](GameScene& s, Answer& a) {
        Solvable(s, a);
@@ -87,17 +92,25 @@ const CheckCase CASES[] = {
        a.needFlagIDs = {7};
        s.game->forceCorrect = true;
      },
-     nullptr, true, {}, {"入力:", "needFlag不足"}},
+     nullptr,
+     true,
+     {},
+     {"入力:", "needFlag不足"}},
     {"AWrongInputIsLoggedAndNothingElse",
      [](GameScene& s, Answer& a) {
        Solvable(s, a);
        a.input = "200";
      },
-     nullptr, false, {"入力:200"}},
-    {"ThePauseIsRealTime",
-     Solvable, [](AnswerCheckTest&, Answer&) { engine::Time::timeScale = 0.25f; }, true},
-    {"UnlockWithEverythingEmpty", [](GameScene&, Answer&) {}, nullptr, true,
-     {"<b>----------</b>", "<b>入力</b>", "<color=yellow>needFlagID未設定</color>"}, {"enableFlagID:"},
+     nullptr,
+     false,
+     {"入力:200"}},
+    {"ThePauseIsRealTime", Solvable, [](AnswerCheckTest&, Answer&) { engine::Time::timeScale = 0.25f; }, true},
+    {"UnlockWithEverythingEmpty",
+     [](GameScene&, Answer&) {},
+     nullptr,
+     true,
+     {"<b>----------</b>", "<b>入力</b>", "<color=yellow>needFlagID未設定</color>"},
+     {"enableFlagID:"},
      [](AnswerCheckTest& t, Answer&) {
        for (int id = 1; id < 60; ++id) EXPECT_FALSE(t.Flag(id)) << id;
        EXPECT_EQ(t.ViewStack(), Strings{"1"});
@@ -128,19 +141,31 @@ const CheckCase CASES[] = {
          t.atOpen = {t.Flag(5) ? "flag" : "-", t.door->open ? "door" : "-", t.ViewStack().back()};
        };
      },
-     true, {"<color=yellow>enableFlagID:5</color>", "<color=yellow>needFlagID:1</color>"}, {"needFlagID未設定"},
+     true,
+     {"<color=yellow>enableFlagID:5</color>", "<color=yellow>needFlagID:1</color>"},
+     {"needFlagID未設定"},
      [](AnswerCheckTest& t, Answer&) {
        EXPECT_EQ(t.atOpen, (Strings{"flag", "door", "2a"}));
        EXPECT_EQ(t.OwnedNames(), std::vector<N>{N::duck});
        EXPECT_EQ(AnswerAction::instance->getItem->name, N::duck);
        EXPECT_TRUE(ItemDialog::instance->IsOpen());
+       // Called outside any handler, a reward's flag and items are still one write.
+       const size_t writes = SaveData::Savedatabase().WriteCount();
+       AnswerAction::instance->Unlock(nullptr, false, nullptr, 6, {}, N::shell, N::duck, {}, false);
+       EXPECT_EQ(SaveData::Savedatabase().WriteCount() - writes, 1u);
+       EXPECT_TRUE(t.Flag(6));
+       EXPECT_EQ(t.OwnedNames(), std::vector<N>{N::shell});
      }},
-    {"ASolvedPuzzleDestroyedInThePauseStillLowersThePanel", Solvable,
+    {"ASolvedPuzzleDestroyedInThePauseStillLowersThePanel",
+     Solvable,
      [](AnswerCheckTest& t, Answer& a) {
        engine::Tween::DelayedCall(0.3f, [&t, &a] { t.scene().Destroy(a.gameObject()); });
      },
-     true, {"no reward is given"}, {"<b>入力</b>"},
-     [](AnswerCheckTest& t, Answer&) { EXPECT_FALSE(t.Flag(5)); }, {}},
+     true,
+     {"no reward is given"},
+     {"<b>入力</b>"},
+     [](AnswerCheckTest& t, Answer&) { EXPECT_FALSE(t.Flag(5)); },
+     {}},
 };
 
 TEST_P(AnswerCheckTest, ChecksAndRewards) {

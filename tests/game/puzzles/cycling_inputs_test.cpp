@@ -30,9 +30,9 @@ std::string PictureOf(const engine::Image* image, const std::vector<std::shared_
 struct CycleCase {
   const char* name;
   std::function<Answer*(GameScene&)> build;
-  std::function<void(Answer&)> tap;       // element 0
+  std::function<void(Answer&)> tap;          // element 0
   std::function<std::string(Answer&)> look;  // element 0's value and look
-  Strings expected;                        // after each tap
+  Strings expected;                          // after each tap
   int framesBetween = 1;
 };
 void PrintTo(const CycleCase& c, std::ostream* os) { *os << c.name; }
@@ -100,7 +100,8 @@ const CycleCase CYCLES[] = {
      [](Answer& a) { static_cast<MarkInput&>(a).ChangeMark(0); },
      [](Answer& a) {
        auto& p = static_cast<MarkInput&>(a);
-       return std::to_string(p.nows[0]) + " " + PictureOf(p.images[0].Get(), Shared()) + " " + ColorOf(p.images[0]->color);
+       return std::to_string(p.nows[0]) + " " + PictureOf(p.images[0].Get(), Shared()) + " " +
+              ColorOf(p.images[0]->color);
      },
      {"1 p0 green", "2 p1 green", "0 - clear", "1 p0 green"}},
     {"LabelDefaultDigitsWrapAfterTen",
@@ -125,7 +126,8 @@ const CycleCase CYCLES[] = {
        return p;
      },
      [](Answer& a) { static_cast<Label&>(a).ChangeText(0); },
-     [](Answer& a) { return static_cast<Label&>(a).input; }, {"い", "う", "あ"}},
+     [](Answer& a) { return static_cast<Label&>(a).input; },
+     {"い", "う", "あ"}},
     {"HighInputTallWindowStepsUp",
      [](GameScene& s) {
        std::vector<GameObject*> elements;
@@ -183,19 +185,30 @@ const CycleCase CYCLES[] = {
        auto& p = static_cast<Slider&>(a);
        return std::to_string(p.nows[0]) + " " + Num(p.images[0]->transform.localPosition().x);
      },
-     {"1 -50", "2 0", "3 50", "4 100", "0 -100"}, TWEEN_FRAMES},
-    {"SwitchThreePicturesDefaultEmpty", [](GameScene& s) { return BuildSwitch(s, true); },
-     [](Answer& a) { static_cast<Switch&>(a).ChangeSprite(0); }, SwitchLook,
+     {"1 -50", "2 0", "3 50", "4 100", "0 -100"},
+     TWEEN_FRAMES},
+    {"SwitchThreePicturesDefaultEmpty",
+     [](GameScene& s) { return BuildSwitch(s, true); },
+     [](Answer& a) { static_cast<Switch&>(a).ChangeSprite(0); },
+     SwitchLook,
      {"1 p0 a1", "2 p1 a1", "3 p2 a1", "0 - a0", "1 p0 a1"}},
-    {"SwitchThreePicturesNotEmpty", [](GameScene& s) { return BuildSwitch(s, false); },
-     [](Answer& a) { static_cast<Switch&>(a).ChangeSprite(0); }, SwitchLook,
+    {"SwitchThreePicturesNotEmpty",
+     [](GameScene& s) { return BuildSwitch(s, false); },
+     [](Answer& a) { static_cast<Switch&>(a).ChangeSprite(0); },
+     SwitchLook,
      {"1 p1 a1", "2 p2 a1", "0 p0 a1", "1 p1 a1"}},
-    {"RotateKeepsTurningItsDigitWraps", [](GameScene& s) { return BuildRotate(s, false); },
-     [](Answer& a) { static_cast<Rotate&>(a).ChangeDegree(0); }, RotateLook,
-     {"1 -90 in10", "2 -180 in20", "3 -270 in30", "0 -360 in00", "1 -450 in10"}, TWEEN_FRAMES},
-    {"RotateSymmetricWrapsAtHalfATurn", [](GameScene& s) { return BuildRotate(s, true); },
-     [](Answer& a) { static_cast<Rotate&>(a).ChangeDegree(0); }, RotateLook,
-     {"1 -90 in10", "0 -180 in00", "1 -270 in10"}, TWEEN_FRAMES},
+    {"RotateKeepsTurningItsDigitWraps",
+     [](GameScene& s) { return BuildRotate(s, false); },
+     [](Answer& a) { static_cast<Rotate&>(a).ChangeDegree(0); },
+     RotateLook,
+     {"1 -90 in10", "2 -180 in20", "3 -270 in30", "0 -360 in00", "1 -450 in10"},
+     TWEEN_FRAMES},
+    {"RotateSymmetricWrapsAtHalfATurn",
+     [](GameScene& s) { return BuildRotate(s, true); },
+     [](Answer& a) { static_cast<Rotate&>(a).ChangeDegree(0); },
+     RotateLook,
+     {"1 -90 in10", "0 -180 in00", "1 -270 in10"},
+     TWEEN_FRAMES},
 };
 
 class CycleTest : public PuzzleTest, public ::testing::WithParamInterface<CycleCase> {};
@@ -424,11 +437,11 @@ TEST_F(PuzzleTest, EntriesOutOfRangeAreSkippedWithOneLine) {
     sort->spriteArray = {{Pictures(1)}, {Pictures(1)}};
   });
   Launch();
-  EXPECT_EQ(LogCount("Sort on CanvasGame/Rooms/Wall1/1/Tiles: spriteArray[0].sprites[2]"), 1u);
+  EXPECT_EQ(LogCount("Sort CanvasGame/Rooms/Wall1/1/Tiles: spriteArray[0].sprites[2]"), 1u);
   engine::Log::Clear();
   colors->ChangeColor(2);
   colors->ChangeColor(-1);
-  EXPECT_EQ(LogCount("ColorInput on CanvasGame/Rooms/Wall1/1/Colors: nows[2]"), 1u);
+  EXPECT_EQ(LogCount("ColorInput CanvasGame/Rooms/Wall1/1/Colors: nows[2]"), 1u);
   EXPECT_EQ(LogCount("nows[-1]"), 1u);
   EXPECT_EQ(colors->nows, (std::vector<int>{0, 0}));
   sw->ChangeSprite(1);

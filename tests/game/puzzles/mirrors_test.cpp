@@ -107,7 +107,7 @@ TEST_F(MirrorsTest, AMirrorWithoutItsPuzzleIsNamedOnce) {
   Author([&](GameScene& s) { AddPictureMirror<SortSupplements>(s); });
   Launch();
   Frames(3);
-  EXPECT_EQ(LogCount("SortSupplements on CanvasGame/Rooms/Wall1/1/Mirror: no sort puzzle is set"), 1u);
+  EXPECT_EQ(LogCount("SortSupplements CanvasGame/Rooms/Wall1/1/Mirror: no sort puzzle is set"), 1u);
 }
 
 }  // namespace
