@@ -66,4 +66,5 @@ void CheckSounds(LintReport& report);
 void CheckAnimations(LintReport& report);
 void CheckTargetSizes(LintReport& report);
 void CheckTextsFit(LintReport& report);
+void CheckPuzzles(LintReport& report);
 }  // namespace stage_lint

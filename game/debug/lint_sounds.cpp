@@ -6,6 +6,8 @@
 #include "engine/audio/audio_source.h"
 #include "game/animations/touch_animation.h"
 #include "game/debug/lint_report.h"
+#include "game/puzzles/rotate.h"
+#include "game/puzzles/sort.h"
 
 namespace {
 
@@ -17,6 +19,7 @@ const std::map<std::string, std::vector<std::string>>& SharedPlayers() {
         {"Room", {"room"}},
         {"ItemBox", {"selectItem", "sideMenu"}},
         {"CloudAnimation", {"cloud"}},
+        {"AnswerAction", {"correct", "getItem"}},
     };
     return t;
   }();
@@ -54,9 +57,14 @@ void CheckSounds(LintReport& report) {
   report.ForEachComponent([&](engine::GameObject& object, engine::Component& component) {
     const std::string& type = component.TypeName();
     static const std::vector<std::string> ANIMATION_PLAYERS{"setItem", "useItem"};
+    // Every puzzle without a sound of its own clicks; Rotate and Sort always take the click.
+    static const std::vector<std::string> PUZZLE_PLAYERS{"click"};
     const std::vector<std::string>* wanted = nullptr;
     if (auto it = SharedPlayers().find(type); it != SharedPlayers().end()) wanted = &it->second;
     else if (dynamic_cast<TouchAnimation*>(&component)) wanted = &ANIMATION_PLAYERS;
+    else if (auto* puzzle = dynamic_cast<Answer*>(&component);
+             puzzle && (!puzzle->inputSE.WasSet() || dynamic_cast<Rotate*>(puzzle) || dynamic_cast<Sort*>(puzzle)))
+      wanted = &PUZZLE_PLAYERS;
     if (wanted)
       for (const std::string& name : *wanted) {
         if (HasPlayer(Child(shared, name)) || reported[name]) continue;

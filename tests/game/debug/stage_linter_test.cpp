@@ -178,6 +178,23 @@ TEST_F(StageLinterTest, EachBrokenRoomGetsOneMessageNamingTheFault) {
       {"key animation short of a picture",
        [](json& s) { Component(s, "Canvas/Rooms/1/1a/Lock", "UseKey")["images"].erase(1); },
        "Canvas/Rooms/1/1a/Lock #UseKey field \"images\": UseKey: images[1] is missing"},
+      {"answer longer than the dials",
+       [](json& s) { Component(s, "Canvas/Rooms/2/2a/Dials", "Rotate")["answer"] = "310"; },
+       "Canvas/Rooms/2/2a/Dials #Rotate field \"answer\": \"310\" has 3 characters for 2 elements (rotateObj)"},
+      {"answer shorter than the pieces", [](json& s) { Component(s, "Canvas/Rooms/2/2a/Tiles", "Sort")["answer"] = "2"; },
+       "Canvas/Rooms/2/2a/Tiles #Sort field \"answer\": \"2\" has 1 characters for 2 elements (images)"},
+      {"dial digit beyond its cycle",
+       [](json& s) {
+         Component(s, "Canvas/Rooms/2/2a/Dials", "Rotate")["answer"] = "1A";
+         Component(s, "Canvas/Rooms/2/2a/Dials", "Rotate")["symmetry"] = true;
+       },
+       "Dials #Rotate field \"answer\": character 1 'A' is no state of its dial, which shows the upper-case hex digits 0 to 1"},
+      {"switch short of pictures",
+       [](json& s) { Component(s, "Canvas/Rooms/2/2a/Switches", "Switch")["spriteArray"][1]["sprites"].erase(1); },
+       "Switches #Switch field \"spriteArray[1]\": holds 1 pictures; every switch cycles through 2"},
+      {"sort position short of pictures",
+       [](json& s) { Component(s, "Canvas/Rooms/2/2a/Tiles", "Sort")["spriteArray"][0]["sprites"].erase(1); },
+       "Tiles #Sort field \"spriteArray[0]\": holds 1 pictures; any of the 2 pieces may come to this position"},
       {"key animation without its door",
        [](json& s) { Component(s, "Canvas/Rooms/1/1a/Lock", "UseKey").erase("door"); },
        "Canvas/Rooms/1/1a/Lock #UseKey: UseKey: door is missing"},
