@@ -18,17 +18,17 @@
 #include "game/animations/cloud_animation.h"
 #include "game/items/item_box.h"
 #include "game/puzzles/rotate.h"
+#include "game/puzzles/rotate_supplements.h"
 #include "game/puzzles/slider.h"
 #include "game/puzzles/sort.h"
+#include "game/puzzles/sort_supplements.h"
 #include "game/puzzles/switch.h"
+#include "game/puzzles/switch_supplements.h"
 #include "game/puzzles/tap_inputs.h"
 #include "game/rooms/door.h"
 #include "game/rooms/fade_manager.h"
 #include "game/rooms/room_steps.h"
-#include "game/puzzles/rotate_supplements.h"
-#include "game/puzzles/sort_supplements.h"
 #include "game/rooms/supplements_manager.h"
-#include "game/puzzles/switch_supplements.h"
 #include "game/state/game_manager.h"
 #include "game/state/save_transaction.h"
 #include "game/state/startup_order.h"
@@ -120,11 +120,10 @@ void InstallSaveTransactions() {
 
 void InstallSceneChecks() {
   // Refused at load: a GameManager that would wake before the SaveManager it loads flags through.
-  engine::SceneLoader::AddSceneCheck(
-      [](const std::vector<GameObject*>& roots) { return StartupOrder::Check(roots); });
+  engine::SceneLoader::AddSceneCheck([](const std::vector<GameObject*>& roots) { return StartupOrder::Check(roots); });
 }
 
-const bool installed = (InstallRoomSteps(), InstallRoomLinks(), InstallStateLinks(), InstallSaveTransactions(), InstallSceneChecks(),
-                        true);
+const bool installed = (InstallRoomSteps(), InstallRoomLinks(), InstallStateLinks(), InstallSaveTransactions(),
+                        InstallSceneChecks(), true);
 
 }  // namespace

@@ -15,10 +15,8 @@ namespace {
 const std::map<std::string, std::vector<std::string>>& SharedPlayers() {
   static const std::map<std::string, std::vector<std::string>> table = [] {
     std::map<std::string, std::vector<std::string>> t{
-        {"TouchManager", {"correct", "getItem", "room"}},
-        {"Room", {"room"}},
-        {"ItemBox", {"selectItem", "sideMenu"}},
-        {"CloudAnimation", {"cloud"}},
+        {"TouchManager", {"correct", "getItem", "room"}}, {"Room", {"room"}},
+        {"ItemBox", {"selectItem", "sideMenu"}},          {"CloudAnimation", {"cloud"}},
         {"AnswerAction", {"correct", "getItem"}},
     };
     return t;
@@ -70,23 +68,27 @@ void CheckSounds(LintReport& report) {
         if (HasPlayer(Child(shared, name)) || reported[name]) continue;
         reported[name] = true;  // one line per missing player, naming the first that wants it
         report.Add(&object, &component, "",
-                   shared ? "looks up the sound player \"" + name + "\", which the scene object " + shared->Path() +
-                                " does not hold (a child of that name with an AudioSource)"
-                          : "looks up the sound player \"" + name + "\" under \"SE\", but the scene has no object \"SE\"");
+                   shared
+                       ? "looks up the sound player \"" + name + "\", which the scene object " + shared->Path() +
+                             " does not hold (a child of that name with an AudioSource)"
+                       : "looks up the sound player \"" + name + "\" under \"SE\", but the scene has no object \"SE\"");
       }
 
     bool addsPlayers = false;
-    if (auto* clip = LintReport::FieldAs<std::shared_ptr<engine::AudioClip>>(component, "se")) addsPlayers = *clip != nullptr;
+    if (auto* clip = LintReport::FieldAs<std::shared_ptr<engine::AudioClip>>(component, "se"))
+      addsPlayers = *clip != nullptr;
     if (auto* clips = LintReport::FieldAs<std::vector<std::shared_ptr<engine::AudioClip>>>(component, "audios"))
       addsPlayers = addsPlayers || !clips->empty();
     if (addsPlayers && !runtime && !reported["_SE"]) {
       reported["_SE"] = true;
-      report.Add(&object, &component, "", "adds sound players of its own to \"_SE\", but the scene has no object \"_SE\"");
+      report.Add(&object, &component, "",
+                 "adds sound players of its own to \"_SE\", but the scene has no object \"_SE\"");
     }
 
     if (type == "PickupObj" && !HasPlayer(FindByTag(report, "GetItemSound")) && !reported["#GetItemSound"]) {
       reported["#GetItemSound"] = true;
-      report.Add(&object, &component, "", "plays the sound player tagged \"GetItemSound\", and no object with a player has that tag");
+      report.Add(&object, &component, "",
+                 "plays the sound player tagged \"GetItemSound\", and no object with a player has that tag");
     }
     if (type == "SoundManager") {
       if (!HasPlayer(Child(&object, "BGM")))
