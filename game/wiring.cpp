@@ -18,13 +18,18 @@
 #include "game/ads/ad_switches.h"
 #include "game/animations/cloud_animation.h"
 #include "game/items/item_box.h"
+#include "game/puzzles/rotate.h"
+#include "game/puzzles/rotate_supplements.h"
+#include "game/puzzles/slider.h"
+#include "game/puzzles/sort.h"
+#include "game/puzzles/sort_supplements.h"
+#include "game/puzzles/switch.h"
+#include "game/puzzles/switch_supplements.h"
+#include "game/puzzles/tap_inputs.h"
 #include "game/rooms/door.h"
 #include "game/rooms/fade_manager.h"
 #include "game/rooms/room_steps.h"
-#include "game/rooms/rotate_supplements.h"
-#include "game/rooms/sort_supplements.h"
 #include "game/rooms/supplements_manager.h"
-#include "game/rooms/switch_supplements.h"
 #include "game/shell/clear_scene_manager.h"
 #include "game/shell/title_scene_manager.h"
 #include "game/state/game_manager.h"
@@ -38,13 +43,31 @@ using RoomSlot = RoomSteps::Slot;
 namespace {
 
 void InstallRoomSteps() {
-  // Room.MyInitialize, one pass each. Order, Slider, ScaleInput, RotateInput and Lift belong to
-  // the puzzles and lifts, which are not built yet.
+  // Room.MyInitialize, one pass each. Order and Lift belong to the sequence inputs and the lifts,
+  // which are not built yet.
+  RoomSteps::Set(RoomSlot::Slider, [](GameObject& o) {
+    if (auto* slider = o.GetComponent<Slider>()) slider->Ready();
+  });
+  RoomSteps::Set(RoomSlot::ScaleInput, [](GameObject& o) {
+    if (auto* puzzle = o.GetComponent<ScaleInput>()) puzzle->Ready();
+  });
+  RoomSteps::Set(RoomSlot::RotateInput, [](GameObject& o) {
+    if (auto* puzzle = o.GetComponent<RotateInput>()) puzzle->Ready();
+  });
   RoomSteps::Set(RoomSlot::Door, [](GameObject& o) {
     if (auto* door = o.GetComponent<Door>(); door && door->doorImage) door->ReadyDoor();
   });
 
-  // Room.UppdateSupplements. Pass 1 (Sort, Rotate, Switch) is the puzzles' state: not built yet.
+  // Room.UppdateSupplements. Pass 1, the puzzles' kept state:
+  RoomSteps::Set(RoomSlot::Sort, [](GameObject& o) {
+    if (auto* sort = o.GetComponent<Sort>()) sort->LoadSortInput();
+  });
+  RoomSteps::Set(RoomSlot::Rotate, [](GameObject& o) {
+    if (auto* rotate = o.GetComponent<Rotate>()) rotate->KeepAnswer();
+  });
+  RoomSteps::Set(RoomSlot::Switch, [](GameObject& o) {
+    if (auto* puzzle = o.GetComponent<Switch>()) puzzle->KeepAnswer();
+  });
   // Pass 2, the scenery:
   RoomSteps::Set(RoomSlot::SupplementsManager, [](GameObject& o) {
     if (auto* scenery = o.GetComponent<SupplementsManager>()) {
@@ -116,11 +139,10 @@ void InstallSaveTransactions() {
 
 void InstallSceneChecks() {
   // Refused at load: a GameManager that would wake before the SaveManager it loads flags through.
-  engine::SceneLoader::AddSceneCheck(
-      [](const std::vector<GameObject*>& roots) { return StartupOrder::Check(roots); });
+  engine::SceneLoader::AddSceneCheck([](const std::vector<GameObject*>& roots) { return StartupOrder::Check(roots); });
 }
 
-const bool installed = (InstallRoomSteps(), InstallRoomLinks(), InstallStateLinks(), InstallAdLinks(), InstallSaveTransactions(), InstallSceneChecks(),
-                        true);
+const bool installed = (InstallRoomSteps(), InstallRoomLinks(), InstallStateLinks(), InstallAdLinks(),
+                        InstallSaveTransactions(), InstallSceneChecks(), true);
 
 }  // namespace

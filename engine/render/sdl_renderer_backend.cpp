@@ -131,9 +131,14 @@ void SdlRendererBackend::Draw(const DrawList& list, const Mapping& m) {
 bool SdlRendererBackend::CopyRect(const SDL_FPoint (&p)[4], const DrawCommand& command, SDL_Texture* texture,
                                   SDL_Color color) {
   // p: bottom-left, top-left, top-right, bottom-right in target pixels (y down).
-  if (p[0].x != p[1].x || p[2].x != p[3].x || p[0].y != p[3].y || p[1].y != p[2].y) return false;
-  SDL_FRect dst{std::min(p[0].x, p[3].x), std::min(p[0].y, p[1].y), std::fabs(p[3].x - p[0].x),
-                std::fabs(p[0].y - p[1].y)};
+  const bool upright = p[0].x == p[1].x && p[2].x == p[3].x && p[0].y == p[3].y && p[1].y == p[2].y;
+  // A quarter turn is axis-aligned too, but with the image's sides swapped. It must not reach the
+  // triangles: SDL's software renderer turns an axis-aligned pair of triangles into a plain copy and
+  // loses the turn (a picture at 90 degrees is drawn upright, at -90 upside down).
+  const bool quarterTurn = p[0].y == p[1].y && p[2].y == p[3].y && p[0].x == p[3].x && p[1].x == p[2].x;
+  if (!upright && !quarterTurn) return false;
+  SDL_FRect dst{std::min(p[0].x, p[2].x), std::min(p[0].y, p[2].y), std::fabs(p[2].x - p[0].x),
+                std::fabs(p[2].y - p[0].y)};
   if (!texture) {
     Flush(nullptr);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
@@ -145,11 +150,13 @@ bool SdlRendererBackend::CopyRect(const SDL_FPoint (&p)[4], const DrawCommand& c
   const Rect& uv = command.uv;
   float src[4] = {uv.xMin * width, (1 - uv.yMax) * height, uv.xMax * width, (1 - uv.yMin) * height};
   for (float v : src) {
-    if (std::fabs(v - std::round(v)) > 0.01f) return false;  // a sub-texel crop needs the triangles
+    // A sub-texel crop needs the triangles; turned, it takes the nearest whole texels instead.
+    if (std::fabs(v - std::round(v)) > 0.01f && !quarterTurn) return false;
   }
   SDL_Rect source{static_cast<int>(std::lround(src[0])), static_cast<int>(std::lround(src[1])),
                   static_cast<int>(std::lround(src[2] - src[0])), static_cast<int>(std::lround(src[3] - src[1]))};
   if (source.w <= 0 || source.h <= 0) return false;
+  if (quarterTurn) return CopyTurned(p, texture, color, source);
   // Shown at its own size, a texture lands on whole pixels, so text and icons stay crisp.
   if (std::fabs(dst.w - source.w) < 0.01f && std::fabs(dst.h - source.h) < 0.01f) {
     dst = {std::round(dst.x), std::round(dst.y), static_cast<float>(source.w), static_cast<float>(source.h)};
@@ -160,6 +167,27 @@ bool SdlRendererBackend::CopyRect(const SDL_FPoint (&p)[4], const DrawCommand& c
   SDL_SetTextureAlphaMod(texture, color.a);
   if (flip) SDL_RenderCopyExF(renderer_, texture, &source, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
   else SDL_RenderCopyF(renderer_, texture, &source, &dst);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  return true;
+}
+
+bool SdlRendererBackend::CopyTurned(const SDL_FPoint (&p)[4], SDL_Texture* texture, SDL_Color color,
+                                    const SDL_Rect& source) {
+  // The image's up (bottom-left to top-left) points right or left on the target; SDL turns
+  // clockwise, y down. Its right side (bottom-left to bottom-right) then points down, or up when
+  // the picture is also mirrored.
+  const bool upPointsRight = p[1].x > p[0].x;
+  const double angle = upPointsRight ? 90 : 270;
+  const bool rightPointsDown = p[3].y > p[0].y;
+  const bool mirrored = upPointsRight != rightPointsDown;
+  const float w = std::fabs(p[3].y - p[0].y), h = std::fabs(p[1].x - p[0].x);
+  const float cx = (p[0].x + p[2].x) / 2, cy = (p[0].y + p[2].y) / 2;
+  const SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
+  Flush(texture);
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+  SDL_RenderCopyExF(renderer_, texture, &source, &dst, angle, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
   return true;

@@ -32,11 +32,13 @@
 
 // The base library, in the order the scene editor lists it. Scene data binds these by name, so
 // "Pazzle" keeps its spelling.
-#define ESCAPE_TOUCH_ANIMATIONS(X)                                                                                    \
-  X(Set)                                                                                                              \
-  X(Simple) X(Scoop) X(Cocoa) X(Carrot) X(Ax) X(Wrench) X(Cheese) X(MagicHand) X(Screwdriver) X(Cloth) X(Butterknife) \
-      X(Scissors) X(Pazzle) X(BathHandle) X(Mouse) X(Katana) X(Hammer) X(Key) X(Koto) X(Chopsticks) X(Coin) X(Hook)   \
-          X(Tongs) X(Controller) X(Match) X(Fish) X(Rod) X(Sake)
+// The formatter does not settle on one layout for a list macro.
+// clang-format off
+#define ESCAPE_TOUCH_ANIMATIONS(X)                                                                   \
+  X(Set) X(Simple) X(Scoop) X(Cocoa) X(Carrot) X(Ax) X(Wrench) X(Cheese) X(MagicHand) X(Screwdriver) \
+  X(Cloth) X(Butterknife) X(Scissors) X(Pazzle) X(BathHandle) X(Mouse) X(Katana) X(Hammer) X(Key)   \
+  X(Koto) X(Chopsticks) X(Coin) X(Hook) X(Tongs) X(Controller) X(Match) X(Fish) X(Rod) X(Sake)
+// clang-format on
 
 class TouchAnimation : public engine::Component {
  public:

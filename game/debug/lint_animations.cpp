@@ -3,10 +3,10 @@
 #include <map>
 
 #include "engine/audio/audio_source.h"
+#include "engine/data/event.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "engine/data/event.h"
 #include "game/animations/touch_animation.h"
 #include "game/debug/lint_report.h"
 
@@ -49,9 +49,12 @@ void Require(LintReport& report, engine::Component& component, const std::string
 
 const std::map<std::string, Needs>& TitleRoutines() {
   static const std::map<std::string, Needs> table{
-      {"Sleep", {{"images", 1}}},          {"Swing", {{"images", 1}}},
-      {"TitleTextAnim", {{"objects", 1}}}, {"StartButtonAnim", {{"images", 1}, {"objects", 1}}},
-      {"StoreButtonAnim", {{"images", 1}}}, {"TitleButtonAnim", {}},
+      {"Sleep", {{"images", 1}}},
+      {"Swing", {{"images", 1}}},
+      {"TitleTextAnim", {{"objects", 1}}},
+      {"StartButtonAnim", {{"images", 1}, {"objects", 1}}},
+      {"StoreButtonAnim", {{"images", 1}}},
+      {"TitleButtonAnim", {}},
       {"HouseAdAnim", {}},
   };
   return table;
@@ -67,11 +70,13 @@ void CheckTitleAnimation(LintReport& report, engine::Component& component) {
   }
   Require(report, component, *name, it->second);
   if (*name == "TitleButtonAnim" && !component.gameObject()->GetComponent<engine::CanvasGroup>())
-    report.Add(component.gameObject(), &component, "", "TitleButtonAnim fades the CanvasGroup of its own object, and it has none");
+    report.Add(component.gameObject(), &component, "",
+               "TitleButtonAnim fades the CanvasGroup of its own object, and it has none");
   if (*name == "StartButtonAnim")
     if (auto* objects = LintReport::FieldAs<std::vector<engine::Ref<engine::GameObject>>>(component, "objects"))
       if (!objects->empty() && (*objects)[0].Get() && !(*objects)[0]->GetComponent<engine::Text>())
-        report.Add(component.gameObject(), &component, "objects[0]", "StartButtonAnim fades a Text, and this object has none");
+        report.Add(component.gameObject(), &component, "objects[0]",
+                   "StartButtonAnim fades a Text, and this object has none");
 }
 
 void ReportMissing(LintReport& report, engine::Component& component, const std::string& what,

@@ -52,21 +52,25 @@ void CheckItems(LintReport& report) {
     if (!list) return;
     hasCatalogue = true;
     if (list->empty() || list->front().name != Item::Name::None)
-      report.Add(&object, &component, "itemList[0]", "the catalogue starts with the None entry (the debug panel relies on it)");
+      report.Add(&object, &component, "itemList[0]",
+                 "the catalogue starts with the None entry (the debug panel relies on it)");
     for (size_t i = 0; i < list->size(); ++i)
       if (!catalogue.insert((*list)[i].name).second)
         report.Add(&object, &component, "itemList[" + std::to_string(i) + "]",
                    "\"" + Names::Name((*list)[i].name) + "\" is listed twice; only the first entry is ever used");
   });
 
-  auto checkName = [&](engine::GameObject& object, engine::Component& component, const std::string& field, Item::Name name) {
+  auto checkName = [&](engine::GameObject& object, engine::Component& component, const std::string& field,
+                       Item::Name name) {
     if (name == Item::Name::None || catalogue.count(name)) return;
     report.Add(&object, &component, field,
-               hasCatalogue ? "the item \"" + Names::Name(name) + "\" has no entry in the catalogue (ItemListEntity.itemList)"
-                            : "the item \"" + Names::Name(name) + "\" is named, but the scene has no item catalogue");
+               hasCatalogue
+                   ? "the item \"" + Names::Name(name) + "\" has no entry in the catalogue (ItemListEntity.itemList)"
+                   : "the item \"" + Names::Name(name) + "\" is named, but the scene has no item catalogue");
   };
   report.ForEachComponent([&](engine::GameObject& object, engine::Component& component) {
-    for (auto [field, name] : LintReport::FieldsOfType<Item::Name>(component)) checkName(object, component, field->name, *name);
+    for (auto [field, name] : LintReport::FieldsOfType<Item::Name>(component))
+      checkName(object, component, field->name, *name);
     for (auto [field, names] : LintReport::FieldsOfType<std::vector<Item::Name>>(component))
       for (size_t i = 0; i < names->size(); ++i)
         checkName(object, component, field->name + "[" + std::to_string(i) + "]", (*names)[i]);

@@ -13,7 +13,8 @@
 
 class LintReport {
  public:
-  LintReport(std::string file, std::vector<engine::GameObject*> roots) : file_(std::move(file)), roots_(std::move(roots)) {}
+  LintReport(std::string file, std::vector<engine::GameObject*> roots)
+      : file_(std::move(file)), roots_(std::move(roots)) {}
 
   const std::vector<engine::GameObject*>& roots() const { return roots_; }
   std::vector<std::string>& problems() { return problems_; }
@@ -66,4 +67,5 @@ void CheckSounds(LintReport& report);
 void CheckAnimations(LintReport& report);
 void CheckTargetSizes(LintReport& report);
 void CheckTextsFit(LintReport& report);
+void CheckPuzzles(LintReport& report);
 }  // namespace stage_lint

@@ -6,6 +6,8 @@
 #include "engine/audio/audio_source.h"
 #include "game/animations/touch_animation.h"
 #include "game/debug/lint_report.h"
+#include "game/puzzles/rotate.h"
+#include "game/puzzles/sort.h"
 
 namespace {
 
@@ -13,10 +15,9 @@ namespace {
 const std::map<std::string, std::vector<std::string>>& SharedPlayers() {
   static const std::map<std::string, std::vector<std::string>> table = [] {
     std::map<std::string, std::vector<std::string>> t{
-        {"TouchManager", {"correct", "getItem", "room"}},
-        {"Room", {"room"}},
-        {"ItemBox", {"selectItem", "sideMenu"}},
-        {"CloudAnimation", {"cloud"}},
+        {"TouchManager", {"correct", "getItem", "room"}}, {"Room", {"room"}},
+        {"ItemBox", {"selectItem", "sideMenu"}},          {"CloudAnimation", {"cloud"}},
+        {"AnswerAction", {"correct", "getItem"}},
     };
     return t;
   }();
@@ -54,31 +55,40 @@ void CheckSounds(LintReport& report) {
   report.ForEachComponent([&](engine::GameObject& object, engine::Component& component) {
     const std::string& type = component.TypeName();
     static const std::vector<std::string> ANIMATION_PLAYERS{"setItem", "useItem"};
+    // Every puzzle without a sound of its own clicks; Rotate and Sort always take the click.
+    static const std::vector<std::string> PUZZLE_PLAYERS{"click"};
     const std::vector<std::string>* wanted = nullptr;
     if (auto it = SharedPlayers().find(type); it != SharedPlayers().end()) wanted = &it->second;
     else if (dynamic_cast<TouchAnimation*>(&component)) wanted = &ANIMATION_PLAYERS;
+    else if (auto* puzzle = dynamic_cast<Answer*>(&component);
+             puzzle && (!puzzle->inputSE.WasSet() || dynamic_cast<Rotate*>(puzzle) || dynamic_cast<Sort*>(puzzle)))
+      wanted = &PUZZLE_PLAYERS;
     if (wanted)
       for (const std::string& name : *wanted) {
         if (HasPlayer(Child(shared, name)) || reported[name]) continue;
         reported[name] = true;  // one line per missing player, naming the first that wants it
         report.Add(&object, &component, "",
-                   shared ? "looks up the sound player \"" + name + "\", which the scene object " + shared->Path() +
-                                " does not hold (a child of that name with an AudioSource)"
-                          : "looks up the sound player \"" + name + "\" under \"SE\", but the scene has no object \"SE\"");
+                   shared
+                       ? "looks up the sound player \"" + name + "\", which the scene object " + shared->Path() +
+                             " does not hold (a child of that name with an AudioSource)"
+                       : "looks up the sound player \"" + name + "\" under \"SE\", but the scene has no object \"SE\"");
       }
 
     bool addsPlayers = false;
-    if (auto* clip = LintReport::FieldAs<std::shared_ptr<engine::AudioClip>>(component, "se")) addsPlayers = *clip != nullptr;
+    if (auto* clip = LintReport::FieldAs<std::shared_ptr<engine::AudioClip>>(component, "se"))
+      addsPlayers = *clip != nullptr;
     if (auto* clips = LintReport::FieldAs<std::vector<std::shared_ptr<engine::AudioClip>>>(component, "audios"))
       addsPlayers = addsPlayers || !clips->empty();
     if (addsPlayers && !runtime && !reported["_SE"]) {
       reported["_SE"] = true;
-      report.Add(&object, &component, "", "adds sound players of its own to \"_SE\", but the scene has no object \"_SE\"");
+      report.Add(&object, &component, "",
+                 "adds sound players of its own to \"_SE\", but the scene has no object \"_SE\"");
     }
 
     if (type == "PickupObj" && !HasPlayer(FindByTag(report, "GetItemSound")) && !reported["#GetItemSound"]) {
       reported["#GetItemSound"] = true;
-      report.Add(&object, &component, "", "plays the sound player tagged \"GetItemSound\", and no object with a player has that tag");
+      report.Add(&object, &component, "",
+                 "plays the sound player tagged \"GetItemSound\", and no object with a player has that tag");
     }
     if (type == "SoundManager") {
       if (!HasPlayer(Child(&object, "BGM")))

@@ -40,7 +40,8 @@ void CheckTextsFit(LintReport& report) {
                                                                 {"cn", TextLanguage::ChineseSimplified},
                                                                 {"tw", TextLanguage::ChineseTraditional}};
       for (auto [field, language] : languages)
-        if (const std::string* value = LintReport::FieldAs<std::string>(*label, field)) variants.push_back({field, value, language});
+        if (const std::string* value = LintReport::FieldAs<std::string>(*label, field))
+          variants.push_back({field, value, language});
     } else {
       variants = {{"", &text->text, engine::TextLanguage::Japanese}};
     }

@@ -26,12 +26,13 @@ void CheckContainer(LintReport& report, Views& views, std::map<std::string, cons
     views.names.insert(view->name);
     if (view->name.compare(0, prefix.size(), prefix) != 0)
       report.Add(view, nullptr, "",
-                 "a view of " + what + " must be named by its back ID, starting with \"" + prefix + "\"; no warp reaches \"" +
-                     view->name + "\" from there");
+                 "a view of " + what + " must be named by its back ID, starting with \"" + prefix +
+                     "\"; no warp reaches \"" + view->name + "\" from there");
     auto [it, added] = seen.emplace(view->name, view);
     if (!added)
-      report.Add(view, nullptr, "", "the view name \"" + view->name + "\" is used twice (first at " + it->second->Path() +
-                                        "); a warp would always find the first");
+      report.Add(view, nullptr, "",
+                 "the view name \"" + view->name + "\" is used twice (first at " + it->second->Path() +
+                     "); a warp would always find the first");
   }
 }
 
@@ -53,7 +54,8 @@ Views CollectViews(LintReport& report) {
         continue;
       }
       if (wall->childCount() == 0 || wall->GetChild(0)->name != number)
-        report.Add(wall, nullptr, "", "wall " + number + " must hold its base view \"" + number + "\" as its first child");
+        report.Add(wall, nullptr, "",
+                   "wall " + number + " must hold its base view \"" + number + "\" as its first child");
       CheckContainer(report, views, seen, *wall, number, "wall " + number);
     }
     engine::Json subRooms = LintReport::SavedField(*room, "subRooms");
@@ -74,8 +76,9 @@ Views CollectViews(LintReport& report) {
     // Sources are checked once every wall's views are known.
     for (size_t i = 0; i < subRooms.size(); ++i) {
       const engine::Json& entry = subRooms[i];
-      const engine::GameObject* source =
-          entry.value("source", engine::Json()).is_string() ? report.FindPath(entry["source"].get<std::string>()) : nullptr;
+      const engine::GameObject* source = entry.value("source", engine::Json()).is_string()
+                                             ? report.FindPath(entry["source"].get<std::string>())
+                                             : nullptr;
       if (!source || !views.IsView(source))
         report.Add(room->gameObject(), room, "subRooms[" + std::to_string(i) + "].source",
                    "the view the sub-room is entered from must be a view of the room");
@@ -107,7 +110,8 @@ void CheckWarps(LintReport& report, const Views& views) {
                            ", which is no view of the room");
         } else if (const auto* name = std::get_if<std::string>(&call.arg)) {
           if (!views.names.count(*name))
-            report.Add(&object, &component, where, "Room." + call.methodName + " is given \"" + *name + "\", which names no view");
+            report.Add(&object, &component, where,
+                       "Room." + call.methodName + " is given \"" + *name + "\", which names no view");
         }
       }
   });

@@ -11,5 +11,6 @@ std::vector<std::string> StageLinter::Check(const std::string& file, const std::
   stage_lint::CheckAnimations(report);
   stage_lint::CheckTargetSizes(report);
   stage_lint::CheckTextsFit(report);
+  stage_lint::CheckPuzzles(report);
   return std::move(report.problems());
 }

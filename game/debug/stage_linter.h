@@ -12,7 +12,9 @@
 //    where components add players of their own;
 //  - every animation addresses only list entries its object has;
 //  - every tap target (touch target, pickup, button, trigger) is at least 120 x 120 canvas units;
-//  - every text fits its rectangle at its font size, a localised label in each of its languages.
+//  - every text fits its rectangle at its font size, a localised label in each of its languages;
+//  - a cycling puzzle's answer has one character per element, each a state a Rotate dial can show;
+//    every Switch element has as many pictures as the first, every Sort position one per piece.
 // Each message reads "FILE: OBJECT/PATH #Type field "name": what is wrong", like the loader's.
 #pragma once
 

@@ -14,10 +14,21 @@ std::array<RoomSteps::Step, size_t(RoomSteps::Slot::COUNT)>& Steps() {
 }  // namespace
 
 const char* RoomSteps::Name(Slot slot) {
-  static constexpr const char* NAMES[] = {
-      "Order",          "Slider",          "ScaleInput",        "RotateInput",       "Door",
-      "Lift",           "Sort",            "Rotate",            "Switch",            "SupplementsManager",
-      "SortSupplements", "SwitchSupplements", "RotateSupplements", "CloudAnimation", "HintHand"};
+  static constexpr const char* NAMES[] = {"Order",
+                                          "Slider",
+                                          "ScaleInput",
+                                          "RotateInput",
+                                          "Door",
+                                          "Lift",
+                                          "Sort",
+                                          "Rotate",
+                                          "Switch",
+                                          "SupplementsManager",
+                                          "SortSupplements",
+                                          "SwitchSupplements",
+                                          "RotateSupplements",
+                                          "CloudAnimation",
+                                          "HintHand"};
   static_assert(std::size(NAMES) == size_t(Slot::COUNT));
   return NAMES[size_t(slot)];
 }
@@ -27,8 +38,8 @@ void RoomSteps::Set(Slot slot, Step step) { Steps()[size_t(slot)] = step; }
 RoomSteps::Step RoomSteps::Get(Slot slot) { return Steps()[size_t(slot)]; }
 
 const std::vector<RoomSteps::Pass>& RoomSteps::PreparationPasses() {
-  static const std::vector<Pass> passes = {
-      {Slot::Order}, {Slot::Slider}, {Slot::ScaleInput}, {Slot::RotateInput}, {Slot::Door}, {Slot::Lift}};
+  static const std::vector<Pass> passes = {{Slot::Order},       {Slot::Slider}, {Slot::ScaleInput},
+                                           {Slot::RotateInput}, {Slot::Door},   {Slot::Lift}};
   return passes;
 }
 

@@ -5,10 +5,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/rooms/room.h"
-#include "game/rooms/rotate_supplements.h"
+#include "game/rooms/room_steps.h"
 #include "game/rooms/scenery_flags.h"
-#include "game/rooms/sort_supplements.h"
-#include "game/rooms/switch_supplements.h"
 #include "game/shared/get_all_children.h"
 
 using engine::Color;
@@ -81,6 +79,16 @@ void SupplementsManager::CheckInvisible() {
     if (!SceneryFlags::IsSet(id)) Invisible();
 }
 
+namespace {
+
+// The puzzle mirrors belong to the puzzles, above rooms; they are reached through the slots the
+// room's start-up refresh runs them by.
+void RunMirror(RoomSteps::Slot slot, GameObject& object) {
+  if (RoomSteps::Step step = RoomSteps::Get(slot)) step(object);
+}
+
+}  // namespace
+
 void SupplementsManager::UppdateSupplements() {
   Room* room = Room::instance.Get();
   if (!room || room->activeList.size() < 2 || !room->activeList[room->activeList.size() - 2]) {
@@ -93,8 +101,8 @@ void SupplementsManager::UppdateSupplements() {
       scenery->Appear();
       scenery->Disappear();
     }
-    if (auto* sort = o->GetComponent<SortSupplements>()) sort->ChangeSprites();
-    if (auto* rotate = o->GetComponent<RotateSupplements>()) rotate->ChangeDegree();
+    RunMirror(RoomSteps::Slot::SortSupplements, *o);
+    RunMirror(RoomSteps::Slot::RotateSupplements, *o);
   }
 }
 
@@ -107,8 +115,8 @@ void SupplementsManager::RefreshForDisplay(GameObject& view) {
       scenery->Appear();
       scenery->Disappear();
     }
-    if (auto* sort = o->GetComponent<SortSupplements>()) sort->ChangeSprites();
-    if (auto* sw = o->GetComponent<SwitchSupplements>()) sw->ChangeSprites();
-    if (auto* rotate = o->GetComponent<RotateSupplements>()) rotate->ChangeDegree();
+    RunMirror(RoomSteps::Slot::SortSupplements, *o);
+    RunMirror(RoomSteps::Slot::SwitchSupplements, *o);
+    RunMirror(RoomSteps::Slot::RotateSupplements, *o);
   }
 }

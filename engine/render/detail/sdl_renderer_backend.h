@@ -49,6 +49,8 @@ class SdlRendererBackend : public virtual RenderBackend {
   // Axis-aligned quads (the common case: no rotation) are copied as rectangles, which maps texels to
   // pixels exactly; false when the quad needs the general triangle path.
   bool CopyRect(const SDL_FPoint (&p)[4], const DrawCommand& command, SDL_Texture* texture, SDL_Color color);
+  // A quarter-turned quad, drawn as a turned copy of `source`.
+  bool CopyTurned(const SDL_FPoint (&p)[4], SDL_Texture* texture, SDL_Color color, const SDL_Rect& source);
 
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<TextureCache> textures_;

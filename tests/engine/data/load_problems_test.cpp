@@ -12,7 +12,8 @@ using Problems = DataTest;
 // "World" beside it.
 std::string SceneWith(const std::string& members) {
   return R"({ "name": "T", "objects": [
-    { "name": "A", )" + members + R"(,
+    { "name": "A", )" +
+         members + R"(,
       "children": [ { "name": "B", "components": [ { "type": "TestLamp" }, { "type": "TestSwitch" } ] } ] },
     { "name": "World" } ] })";
 }
@@ -68,8 +69,8 @@ TEST_F(Problems, EveryKindOfProblemIsReportedWithFileObjectAndField) {
        R"(t.json: A #TestLamp field "partner": no TestSwitch component at "World")"},
       {"named component missing", LampWith(R"("partner": "World#TestSwitch")"),
        R"(t.json: A #TestLamp field "partner": no TestSwitch component at "World")"},
-      {"unknown type in a path", LampWith(R"("partner": "./B#Switch")"),
-       R"(t.json: A #TestLamp field "partner": unknown component type "Switch" in "./B#Switch")"},
+      {"unknown type in a path", LampWith(R"("partner": "./B#Lever")"),
+       R"(t.json: A #TestLamp field "partner": unknown component type "Lever" in "./B#Lever")"},
       {"unknown method", LampWith(R"("onUse": [ { "target": "./B#TestSwitch", "method": "Flip" } ])"),
        R"(t.json: A #TestLamp field "onUse[0]": no method "Flip" on TestSwitch (methods: Toggle))"},
       {"no component has the method", LampWith(R"("onUse": [ { "target": "World", "method": "Toggle" } ])"),
@@ -78,13 +79,16 @@ TEST_F(Problems, EveryKindOfProblemIsReportedWithFileObjectAndField) {
        R"(t.json: A #TestLamp field "onUse[0]": method "SetCount" takes an int, got "x")"},
       {"missing argument", LampWith(R"("onUse": [ { "target": ".#TestLamp", "method": "SetLabel" } ])"),
        R"(t.json: A #TestLamp field "onUse[0]": method "SetLabel" takes a string: add "arg")"},
-      {"argument to a method that takes none", LampWith(R"("onUse": [ { "target": ".#TestLamp", "method": "Ping", "arg": 1 } ])"),
+      {"argument to a method that takes none",
+       LampWith(R"("onUse": [ { "target": ".#TestLamp", "method": "Ping", "arg": 1 } ])"),
        R"(t.json: A #TestLamp field "onUse[0]": method "Ping" takes no argument, got 1)"},
       {"SetActive takes a bool", LampWith(R"("onUse": [ { "target": "./B", "method": "SetActive", "arg": 1 } ])"),
        R"(t.json: A #TestLamp field "onUse[0]": method "SetActive" takes a bool, got 1)"},
-      {"component argument of the wrong type", LampWith(R"("onUse": [ { "target": ".#TestLamp", "method": "Pair", "arg": "./B#TestLamp" } ])"),
+      {"component argument of the wrong type",
+       LampWith(R"("onUse": [ { "target": ".#TestLamp", "method": "Pair", "arg": "./B#TestLamp" } ])"),
        R"(t.json: A #TestLamp field "onUse[0]": wrong type: "./B#TestLamp" is TestLamp, expected TestSwitch)"},
-      {"object argument that is not there", LampWith(R"("onUse": [ { "target": ".#TestLamp", "method": "Show", "arg": "./Nope" } ])"),
+      {"object argument that is not there",
+       LampWith(R"("onUse": [ { "target": ".#TestLamp", "method": "Show", "arg": "./Nope" } ])"),
        R"(t.json: A #TestLamp field "onUse[0]": no object at "./Nope")"},
       {"call target missing", LampWith(R"("onUse": [ { "target": "./C", "method": "SetActive", "arg": true } ])"),
        R"(t.json: A #TestLamp field "onUse[0]": no object at "./C")"},
@@ -100,8 +104,10 @@ TEST_F(Problems, EveryKindOfProblemIsReportedWithFileObjectAndField) {
        R"(t.json: A #TestLamp field "note": path "/etc/passwd" must be relative to the content folder)"},
       {"unknown object key", SceneWith(R"("colour": "red")"),
        R"(t.json: A: unknown key "colour" (expected name, active, tag, rect, components, children or prefab))"},
-      {"wrong active", SceneWith(R"("active": "yes")"), R"(t.json: A field "active": expected true or false, got "yes")"},
-      {"bad rect value", SceneWith(R"("rect": { "pos": [1] })"), R"(t.json: A field "rect.pos": expected [x, y], got [1])"},
+      {"wrong active", SceneWith(R"("active": "yes")"),
+       R"(t.json: A field "active": expected true or false, got "yes")"},
+      {"bad rect value", SceneWith(R"("rect": { "pos": [1] })"),
+       R"(t.json: A field "rect.pos": expected [x, y], got [1])"},
       {"unknown rect key", SceneWith(R"("rect": { "position": [1, 2] })"),
        R"(t.json: A field "rect": unknown key "position" (expected pos, size, anchorMin, anchorMax, pivot, rotation, scale, z))"},
       {"name with a slash", R"({ "objects": [ { "name": "A", "children": [ { "name": "a/b" } ] } ] })",
@@ -115,7 +121,8 @@ TEST_F(Problems, EveryKindOfProblemIsReportedWithFileObjectAndField) {
        R"(t.json: field "objects": missing: a scene file lists its root objects in "objects")"},
       {"unknown scene key", R"({ "objects": [], "camera": 1 })",
        R"(t.json: unknown key "camera" (a scene file has name and objects))"},
-      {"not a scene", R"([1, 2])", R"(t.json: a scene file holds an object {"name": ..., "objects": [...]}, got [1,2])"},
+      {"not a scene", R"([1, 2])",
+       R"(t.json: a scene file holds an object {"name": ..., "objects": [...]}, got [1,2])"},
       {"repeated key", R"({ "objects": [], "objects": [] })", R"(t.json: key "objects" appears twice in one object)"},
       {"invalid JSON", "{ \"objects\": [\n  { \"name\": \"A\",, } ] }",
        "t.json: line 2, column 17: invalid JSON: syntax error while parsing object key - unexpected ','; "
@@ -160,7 +167,8 @@ TEST_F(Problems, PrefabProblemsNameThePrefabFileAndTheInstancePath) {
           ": Hall/A/B/children[0] field \"prefab\": prefab cycle: prefabs/CycleA.json -> prefabs/CycleB.json -> "
           "prefabs/CycleA.json",
       scene + ": Hall/Ghost field \"prefab\": no prefab file \"prefabs/None.json\"",
-      FileName("prefabs/BrokenLamp.json") + ": Hall/Lamp1 #TestLamp field \"count\": expected a whole number, got \"many\"",
+      FileName("prefabs/BrokenLamp.json") +
+          ": Hall/Lamp1 #TestLamp field \"count\": expected a whole number, got \"many\"",
       FileName("prefabs/BadJson.json") +
           ": line 2, column 19: invalid JSON: syntax error while parsing value - unexpected '}'; expected '[', '{', or "
           "a literal",

@@ -61,6 +61,47 @@ TEST(Offscreen, ASnapshotShowsWhatTheSubtreeLookedLike) {
   EXPECT_EQ(Compare(expected, elsewhere, 2).differing, 0);
 }
 
+// Quarter turns: SDL's software renderer draws an axis-aligned pair of triangles as a plain copy,
+// which would show a picture at 90 degrees upright and at -90 upside down. A picture with four
+// coloured quadrants, turned, must put each colour where the turn takes it.
+TEST(Offscreen, QuarterTurnsAndMirrorsLandEachQuadrantWhereTheTurnTakesIt) {
+  constexpr uint32_t RED = 0xFFFF0000, GREEN = 0xFF00FF00, BLUE = 0xFF0000FF, WHITE = 0xFFFFFFFF;
+  Bitmap quadrants(8, 8);  // rows top to bottom: red | green over blue | white
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) quadrants.data()[y * 8 + x] = y < 4 ? (x < 4 ? RED : GREEN) : (x < 4 ? BLUE : WHITE);
+  auto sprite = Sprite::FromBitmap(std::move(quadrants), {8, 8}, "quadrants");
+
+  struct Case {
+    float degrees;
+    Vec2 scale;
+    uint32_t topLeft, topRight, bottomLeft, bottomRight;  // on the screen
+  };
+  const Case cases[] = {
+      {0, {1, 1}, RED, GREEN, BLUE, WHITE},    {90, {1, 1}, GREEN, WHITE, RED, BLUE},
+      {-90, {1, 1}, BLUE, RED, WHITE, GREEN},  {270, {1, 1}, BLUE, RED, WHITE, GREEN},
+      {180, {1, 1}, WHITE, BLUE, GREEN, RED},  {90, {-1, 1}, RED, BLUE, GREEN, WHITE},
+      {-90, {-1, 1}, WHITE, GREEN, BLUE, RED},
+  };
+  std::string error;
+  auto backend = SoftwareBackend::Create(540, 960, error);
+  ASSERT_TRUE(backend) << error;
+  for (const Case& c : cases) {
+    DrawList list;
+    list.SetPixelScale(backend->PixelScale());
+    list.AddRect(Affine2D::TRS({540, 960}, c.degrees, c.scale), Centered({400, 400}), Color::White(), sprite);
+    backend->Render(list);
+    Bitmap frame = backend->CaptureFrame(error);
+    ASSERT_FALSE(frame.empty()) << error;
+    // The picture spans 200 x 200 pixels around the frame's centre (270, 480); sample each quarter.
+    auto at = [&](int dx, int dy) { return frame.At(270 + dx, 480 + dy) | 0xFF000000u; };
+    SCOPED_TRACE(::testing::Message() << c.degrees << " degrees, scale x " << c.scale.x);
+    EXPECT_EQ(at(-50, -50), c.topLeft);
+    EXPECT_EQ(at(50, -50), c.topRight);
+    EXPECT_EQ(at(-50, 50), c.bottomLeft);
+    EXPECT_EQ(at(50, 50), c.bottomRight);
+  }
+}
+
 TEST(Offscreen, BadSizesAreRefused) {
   std::string error;
   auto backend = SoftwareBackend::Create(540, 960, error);

@@ -59,7 +59,7 @@ struct Case {
   const char* name;
   std::function<void(json&)> edit;
   const char* message;  // one of the problems, in part
-  size_t count = 1;      // one fault may break the rule of more than one component
+  size_t count = 1;     // one fault may break the rule of more than one component
 };
 
 class StageLinterTest : public ::testing::Test {
@@ -89,13 +89,20 @@ TEST_F(StageLinterTest, EachBrokenRoomGetsOneMessageNamingTheFault) {
   const std::vector<Case> cases = {
       {"base view misnamed", [](json& s) { Object(s, "Canvas/Rooms/1/1")["name"] = "1b"; },
        "1_room.json: Canvas/Rooms/1: wall 1 must hold its base view \"1\" as its first child"},
-      {"view of another wall", [](json& s) { Object(s, "Canvas/Rooms/3")["children"].push_back({{"name", "2b"}}); },
+      {"view of another wall",
+       [](json& s) {
+         Object(s, "Canvas/Rooms/3")["children"].push_back({{"name", "2b"}});
+       },
        "Canvas/Rooms/3/2b: a view of wall 3 must be named by its back ID, starting with \"3\""},
-      {"view name twice", [](json& s) { Object(s, "Canvas/Rooms/4")["children"].push_back({{"name", "4a"}}); },
+      {"view name twice",
+       [](json& s) {
+         Object(s, "Canvas/Rooms/4")["children"].push_back({{"name", "4a"}});
+       },
        "the view name \"4a\" is used twice (first at Canvas/Rooms/4/4a)"},
       {"three walls", [](json& s) { Component(s, "Managers/Room", "Room")["rooms"].erase(3); },
        "Managers/Room #Room field \"rooms\": lists 3 walls; a room has exactly 4"},
-      {"sub-room view off its entry", [](json& s) { Object(s, "Canvas/Rooms/Room_Attic")["children"][1]["name"] = "ya"; },
+      {"sub-room view off its entry",
+       [](json& s) { Object(s, "Canvas/Rooms/Room_Attic")["children"][1]["name"] = "ya"; },
        "Canvas/Rooms/Room_Attic/ya: a view of sub-room Room_Attic must be named by its back ID, starting with \"x\""},
       {"sub-room entered from no view",
        [](json& s) { Component(s, "Managers/Room", "Room")["subRooms"][0]["source"] = "Canvas/Forward"; },
@@ -118,26 +125,37 @@ TEST_F(StageLinterTest, EachBrokenRoomGetsOneMessageNamingTheFault) {
        "#SupplementsManager field \"needFlagIDs[0]\": 0 is no flag and is never set"},
       {"item missing from the catalogue",
        [](json& s) { Component(s, "Canvas/Rooms/1/1a/Lock", "TouchManager")["useItemName"] = "lighter"; },
-       "Canvas/Rooms/1/1a/Lock #TouchManager field \"useItemName\": the item \"lighter\" has no entry in the catalogue"},
+       "Canvas/Rooms/1/1a/Lock #TouchManager field \"useItemName\": the item \"lighter\" has no entry in the "
+       "catalogue"},
       {"catalogue entry twice",
-       [](json& s) { Component(s, "Managers/Catalogue", "ItemListEntity")["itemList"].push_back({{"name", "key"}}); },
+       [](json& s) {
+         Component(s, "Managers/Catalogue", "ItemListEntity")["itemList"].push_back({{"name", "key"}});
+       },
        "#ItemListEntity field \"itemList[3]\": \"key\" is listed twice"},
       {"catalogue without None first",
        [](json& s) { Component(s, "Managers/Catalogue", "ItemListEntity")["itemList"].erase(0); },
        "#ItemListEntity field \"itemList[0]\": the catalogue starts with the None entry"},
       {"shared player missing", [](json& s) { Object(s, "Sound/SE")["children"].erase(0); },
-       "Canvas/Rooms/1/1/Key #TouchManager: looks up the sound player \"correct\", which the scene object Sound/SE does not hold"},
+       "Canvas/Rooms/1/1/Key #TouchManager: looks up the sound player \"correct\", which the scene object Sound/SE "
+       "does not hold"},
       {"no _SE for a door's own player", [](json& s) { Object(s, "Sound")["children"].erase(2); },
-       "Canvas/Rooms/1/1a/Lock #UseKey: adds sound players of its own to \"_SE\", but the scene has no object \"_SE\"", 2},
+       "Canvas/Rooms/1/1a/Lock #UseKey: adds sound players of its own to \"_SE\", but the scene has no object \"_SE\"",
+       2},
       {"no tagged pickup sound",
        [](json& s) {
          Object(s, "Sound/SE/getItem").erase("tag");
          Object(s, "Canvas/Rooms/1/1/Key")["components"].push_back({{"type", "PickupObj"}, {"itemName", "key"}});
        },
        "Canvas/Rooms/1/1/Key #PickupObj: plays the sound player tagged \"GetItemSound\""},
-      {"tap target too small", [](json& s) { Object(s, "Canvas/Forward")["rect"]["size"] = {160, 100}; },
+      {"tap target too small",
+       [](json& s) {
+         Object(s, "Canvas/Forward")["rect"]["size"] = {160, 100};
+       },
        "Canvas/Forward #Button: a tap target of 160 x 100 canvas units; the least a finger can hit is 120 x 120"},
-      {"tap target scaled down", [](json& s) { Object(s, "Canvas/Party")["rect"]["scale"] = {0.5, 0.5}; },
+      {"tap target scaled down",
+       [](json& s) {
+         Object(s, "Canvas/Party")["rect"]["scale"] = {0.5, 0.5};
+       },
        "Canvas/Party #TouchManager: a tap target of 100 x 100 canvas units"},
       {"title routine unknown",
        [](json& s) { Component(s, "Canvas/Title", "TitleAnimation")["playAnimName"] = "Dance"; },
@@ -156,11 +174,14 @@ TEST_F(StageLinterTest, EachBrokenRoomGetsOneMessageNamingTheFault) {
        [](json& s) {
          Object(s, "Canvas")["children"].push_back(TextObject("Sign", 600, 120, {{"text", "Exit"}}));
          Object(s, "Canvas")["children"].push_back(
-             TextObject("Label", 600, 120, json::object(), {{"jp", "出口"}, {"en", "Exit"}, {"ko", "출구"}, {"cn", "出口"}, {"tw", "出口"}}));
+             TextObject("Label", 600, 120, json::object(),
+                        {{"jp", "出口"}, {"en", "Exit"}, {"ko", "출구"}, {"cn", "出口"}, {"tw", "出口"}}));
        },
        "", 0},
       {"a 64k-character word in a sign",
-       [](json& s) { Object(s, "Canvas")["children"].push_back(TextObject("Sign", 600, 120, {{"text", std::string(65536, 'm')}})); },
+       [](json& s) {
+         Object(s, "Canvas")["children"].push_back(TextObject("Sign", 600, 120, {{"text", std::string(65536, 'm')}}));
+       },
        "1_room.json: Canvas/Sign #Text: the text needs "},
       {"an unwrapped text wider than its rectangle",
        [](json& s) {
@@ -170,14 +191,36 @@ TEST_F(StageLinterTest, EachBrokenRoomGetsOneMessageNamingTheFault) {
        "Canvas/Sign #Text: the text needs "},
       {"a label too long in one language",
        [](json& s) {
-         Object(s, "Canvas")["children"].push_back(TextObject(
-             "Label", 600, 120, json::object(),
-             {{"jp", "出口"}, {"en", "Leave the house through the front door"}, {"ko", "출구"}, {"cn", "出口"}, {"tw", "出口"}}));
+         Object(s, "Canvas")["children"].push_back(TextObject("Label", 600, 120, json::object(),
+                                                              {{"jp", "出口"},
+                                                               {"en", "Leave the house through the front door"},
+                                                               {"ko", "출구"},
+                                                               {"cn", "出口"},
+                                                               {"tw", "出口"}}));
        },
        "Canvas/Label #Text: the en text of ShellLabel needs "},
       {"key animation short of a picture",
        [](json& s) { Component(s, "Canvas/Rooms/1/1a/Lock", "UseKey")["images"].erase(1); },
        "Canvas/Rooms/1/1a/Lock #UseKey field \"images\": UseKey: images[1] is missing"},
+      {"answer longer than the dials",
+       [](json& s) { Component(s, "Canvas/Rooms/2/2a/Dials", "Rotate")["answer"] = "310"; },
+       "Canvas/Rooms/2/2a/Dials #Rotate field \"answer\": \"310\" has 3 characters for 2 elements (rotateObj)"},
+      {"answer shorter than the pieces",
+       [](json& s) { Component(s, "Canvas/Rooms/2/2a/Tiles", "Sort")["answer"] = "2"; },
+       "Canvas/Rooms/2/2a/Tiles #Sort field \"answer\": \"2\" has 1 characters for 2 elements (images)"},
+      {"dial digit beyond its cycle",
+       [](json& s) {
+         Component(s, "Canvas/Rooms/2/2a/Dials", "Rotate")["answer"] = "1A";
+         Component(s, "Canvas/Rooms/2/2a/Dials", "Rotate")["symmetry"] = true;
+       },
+       "Dials #Rotate field \"answer\": character 1 'A' is no state of its dial, which shows the upper-case hex digits "
+       "0 to 1"},
+      {"switch short of pictures",
+       [](json& s) { Component(s, "Canvas/Rooms/2/2a/Switches", "Switch")["spriteArray"][1]["sprites"].erase(1); },
+       "Switches #Switch field \"spriteArray[1]\": holds 1 pictures; every switch cycles through 2"},
+      {"sort position short of pictures",
+       [](json& s) { Component(s, "Canvas/Rooms/2/2a/Tiles", "Sort")["spriteArray"][0]["sprites"].erase(1); },
+       "Tiles #Sort field \"spriteArray[0]\": holds 1 pictures; any of the 2 pieces may come to this position"},
       {"key animation without its door",
        [](json& s) { Component(s, "Canvas/Rooms/1/1a/Lock", "UseKey").erase("door"); },
        "Canvas/Rooms/1/1a/Lock #UseKey: UseKey: door is missing"},

@@ -1,11 +1,12 @@
 // SortSupplements: shows the arrangement of a Sort puzzle on other pictures.
 #pragma once
 
-#include "game/rooms/picture_mirror.h"
+#include "game/puzzles/picture_mirror.h"
+#include "game/puzzles/sort.h"
 
 class SortSupplements : public PictureMirror {
  public:
-  engine::Ref<engine::Component> sort;
+  engine::Ref<Sort> sort;
 
   void ChangeSprites() override;
 

@@ -32,6 +32,9 @@ class PictureMirror : public engine::Component {
   // A state number on picture i: picture `state` of list i, the colour left as it is.
   void ShowState(size_t i, int state);
 
+  // Names the mirror and the puzzle reference it lacks, once per mirror.
+  void ReportMissing(const char* field);
+
   bool reported_ = false;
 
  private:

@@ -1,11 +1,12 @@
 // SwitchSupplements: shows the states of a Switch puzzle on other pictures.
 #pragma once
 
-#include "game/rooms/picture_mirror.h"
+#include "game/puzzles/picture_mirror.h"
+#include "game/puzzles/switch.h"
 
 class SwitchSupplements : public PictureMirror {
  public:
-  engine::Ref<engine::Component> switch_;
+  engine::Ref<Switch> switch_;
 
   void ChangeSprites() override;
 

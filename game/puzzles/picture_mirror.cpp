@@ -1,4 +1,12 @@
-#include "game/rooms/picture_mirror.h"
+#include "game/puzzles/picture_mirror.h"
+
+#include "engine/core/problem.h"
+
+void PictureMirror::ReportMissing(const char* field) {
+  if (reported_) return;
+  reported_ = true;
+  engine::ReportProblem(*this, std::string("no ") + field + " puzzle is set");
+}
 
 std::shared_ptr<engine::Sprite> PictureMirror::PictureAt(size_t i, int index) const {
   if (i >= spriteArray.size() || index < 0 || size_t(index) >= spriteArray[i].sprites.size()) return nullptr;

@@ -4,10 +4,11 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/puzzles/rotate.h"
 
 class RotateSupplements : public engine::Component {
  public:
-  engine::Ref<engine::Component> rotate;
+  engine::Ref<Rotate> rotate;
   int rotateObjNum = 0;
 
   void ChangeDegree();
