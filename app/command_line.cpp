@@ -62,6 +62,11 @@ Play scripts, one command a line (# starts a comment):
   tap PATH | tapxy X Y | drag PATH PATH... | wait S (0 to 600) | idle (at most 30 s)
   expect flag N set|unset (N from 1 to 59) | expect scene N | expect view NAME | expect item NAME
   expect log "TEXT" | shot NAME (a plain file name: NAME.png in --shots) | relaunch
+  pause | resume [S] (back after S seconds away) | adclose (close the shown ad) | expect ad shown|none
+
+Desktop ad networks: ads.json in the data directory, all keys optional:
+  {"loadDelaySeconds": 0.5, "fillRate": 1.0, "loadFailure": false, "showFailure": false,
+   "neverAnswer": false, "showSeconds": 5.0}
 )";
 }
 

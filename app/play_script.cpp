@@ -118,6 +118,13 @@ std::optional<std::vector<ScriptCommand>> ParsePlayScript(const std::string& sou
       if (!IsPlainFileName(w[1])) return fail("shot takes a plain file name (no '/', no '..', not empty)");
       cmd.kind = Kind::Shot;
     } else if (verb == "relaunch" && n == 0) cmd.kind = Kind::Relaunch;
+    else if (verb == "pause" && n == 0) cmd.kind = Kind::Pause;
+    else if (verb == "resume" && n <= 1) {
+      if (n == 1 && !number(w[1], 0, MAX_WAIT_SECONDS, false, a))
+        return fail("resume takes the seconds away, from 0 to " + std::to_string(int(MAX_WAIT_SECONDS)));
+      cmd.kind = Kind::Resume;
+      cmd.numbers = {a};
+    } else if (verb == "adclose" && n == 0) cmd.kind = Kind::AdClose;
     else if (verb == "expect" && n >= 2) {
       const std::string& what = w[1];
       if (what == "flag" && n == 3 && (w[3] == "set" || w[3] == "unset")) {
@@ -135,6 +142,7 @@ std::optional<std::vector<ScriptCommand>> ParsePlayScript(const std::string& sou
       else if (what == "log" && n == 2) cmd.kind = Kind::ExpectLog;
       else if (what == "shown" && n == 2) cmd.kind = Kind::ExpectShown;
       else if (what == "hidden" && n == 2) cmd.kind = Kind::ExpectHidden;
+      else if (what == "ad" && n == 2 && (w[2] == "shown" || w[2] == "none")) cmd.kind = Kind::ExpectAd;
       else return fail("unknown expectation");
       w.erase(w.begin());
     } else {

@@ -25,12 +25,16 @@ struct ScriptCommand {
     ExpectShown,
     ExpectHidden,
     Shot,
-    Relaunch
+    Relaunch,
+    Pause,
+    Resume,
+    AdClose,
+    ExpectAd
   };
   Kind kind;
   std::vector<std::string> args;  // paths, names, numbers as written; the log text unquoted
   // The numeric arguments, checked at parse time: tapxy's X and Y, wait's seconds, the flag or
-  // scene number of an expectation.
+  // scene number of an expectation, resume's seconds away.
   std::vector<double> numbers;
   int line = 0;
   std::string text;  // the line as written, for failure messages

@@ -7,6 +7,8 @@
 #include "engine/core/scene.h"
 #include "engine/data/assets.h"
 #include "engine/data/scene_manager.h"
+#include "engine/platform/app_pause.h"
+#include "engine/platform/clock.h"
 #include "engine/platform/device.h"
 #include "engine/platform/event_pump.h"
 #include "engine/platform/input.h"
@@ -15,6 +17,7 @@
 #include "engine/platform/storage.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/window_backend.h"
+#include "engine/services/desktop_ad_overlay.h"
 #include "engine/time/routine.h"
 #include "engine/time/time.h"
 #include "engine/time/tween_manager.h"
@@ -152,6 +155,7 @@ void Runtime::DrawFrame(bool present) {
   list_.SetPixelScale(backend_->PixelScale());
   if (active) ui_.Build(*active, list_);
   else list_.Clear();
+  DrawDesktopAds(list_);
   // Headless runs draw only for screenshots; building the list still runs the layout pass that
   // hit-testing depends on.
   if (!present) return;
@@ -161,6 +165,7 @@ void Runtime::DrawFrame(bool present) {
 
 bool Runtime::SaveScreenshot(const std::string& path, std::string& error) {
   if (Scene* active = scene()) ui_.Build(*active, list_);
+  DrawDesktopAds(list_);
   backend_->Render(list_);
   return backend_->SaveScreenshot(path, error);
 }
@@ -169,7 +174,18 @@ void Runtime::OnPointerDown(Vec2 canvas) { events_->PointerDown(canvas); }
 void Runtime::OnPointerMove(Vec2 canvas) { events_->PointerMove(canvas); }
 void Runtime::OnPointerUp(Vec2 canvas) { events_->PointerUp(canvas); }
 void Runtime::OnQuit() { quit_ = true; }
-void Runtime::OnMinimized(bool minimized) { minimized_ = minimized; }
+void Runtime::OnMinimized(bool minimized) {
+  if (minimized == minimized_) return;
+  minimized_ = minimized;
+  // The frame clock stands still while minimised; the time away is measured here for the logic
+  // that asks how long the player was gone.
+  if (minimized) {
+    minimizedAt_ = MonotonicSeconds();
+    AppPause::Pause();
+  } else {
+    AppPause::Resume(MonotonicSeconds() - minimizedAt_);
+  }
+}
 void Runtime::OnKeyUp(Key key) { Input::Release(key); }
 
 void Runtime::OnKeyDown(Key key) {

@@ -103,6 +103,7 @@ class Runtime : private engine::PlatformListener {
   bool quit_ = false;
   bool sceneRefused_ = false;
   bool minimized_ = false;
+  double minimizedAt_ = 0;  // MonotonicSeconds when the window was minimised
   uint64_t sceneLoads_ = 0;
 };
 

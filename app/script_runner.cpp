@@ -6,7 +6,9 @@
 #include "app/game_probes.h"
 #include "engine/core/scene.h"
 #include "engine/data/scene_manager.h"
+#include "engine/platform/app_pause.h"
 #include "engine/platform/log.h"
+#include "engine/services/desktop_ad_networks.h"
 #include "engine/ui/layout_system.h"
 
 namespace app {
@@ -84,6 +86,9 @@ bool ScriptRunner::Idle(std::string& why) {
 
 bool ScriptRunner::Execute(const ScriptCommand& c, std::string& why) {
   const auto& a = c.args;
+  // Every ad-network answer to the calls made so far is on the queue before the command: where a
+  // load stood when the player paused does not depend on the machine's speed.
+  engine::DesktopAds().worker().WaitIdle();
   switch (c.kind) {
     case Kind::Tap: {
       Vec2 p;
@@ -174,6 +179,25 @@ bool ScriptRunner::Execute(const ScriptCommand& c, std::string& why) {
     case Kind::Relaunch:
       if (!runtime_.Relaunch()) why = "the launch scene was refused";
       return !runtime_.sceneRefused();
+    case Kind::Pause: engine::AppPause::Pause(); return true;
+    case Kind::Resume: engine::AppPause::Resume(c.numbers[0]); return true;
+    case Kind::AdClose: {
+      if (!engine::DesktopAds().Shown()) {
+        why = "no ad is shown";
+        return false;
+      }
+      // The network's answer to the close is on the queue before the next frame, as it would be
+      // after a player's tap that took a moment.
+      engine::DesktopAds().CloseShown();
+      engine::DesktopAds().worker().WaitIdle();
+      return true;
+    }
+    case Kind::ExpectAd: {
+      const bool shown = engine::DesktopAds().Shown().has_value();
+      const bool wanted = a[0] == "shown";
+      if (shown != wanted) why = shown ? "an ad is shown: " + engine::DesktopAds().Shown()->label : "no ad is shown";
+      return shown == wanted;
+    }
   }
   return false;
 }

@@ -15,6 +15,7 @@
 #include "engine/core/game_object.h"
 #include "engine/data/scene_loader.h"
 #include "engine/ui/canvas_group.h"
+#include "game/ads/ad_switches.h"
 #include "game/animations/cloud_animation.h"
 #include "game/items/item_box.h"
 #include "game/puzzles/rotate.h"
@@ -29,6 +30,8 @@
 #include "game/rooms/fade_manager.h"
 #include "game/rooms/room_steps.h"
 #include "game/rooms/supplements_manager.h"
+#include "game/shell/clear_scene_manager.h"
+#include "game/shell/title_scene_manager.h"
 #include "game/state/game_manager.h"
 #include "game/state/save_transaction.h"
 #include "game/state/startup_order.h"
@@ -112,6 +115,22 @@ void InstallStateLinks() {
   };
 }
 
+void InstallAdLinks() {
+  // The placements obey the development switches of their scene's manager.
+  adLinks().stage = [] {
+    const GameManager* game = GameManager::instance.Get();
+    return game ? AdSwitches{game->removeAds, game->testAd} : AdSwitches{};
+  };
+  adLinks().title = [] {
+    const TitleSceneManager* title = TitleSceneManager::instance.Get();
+    return title ? AdSwitches{title->removeAd, title->testAd} : AdSwitches{};
+  };
+  adLinks().clear = [] {
+    const ClearSceneManager* clear = ClearSceneManager::instance.Get();
+    return clear ? AdSwitches{clear->removeInterstitial, clear->testAd} : AdSwitches{};
+  };
+}
+
 void InstallSaveTransactions() {
   // Every handler the engine runs for the player (a tap, a timeline's callback, a routine step) is
   // one save transaction: what it changed is written whole when it returns.
@@ -123,7 +142,7 @@ void InstallSceneChecks() {
   engine::SceneLoader::AddSceneCheck([](const std::vector<GameObject*>& roots) { return StartupOrder::Check(roots); });
 }
 
-const bool installed = (InstallRoomSteps(), InstallRoomLinks(), InstallStateLinks(), InstallSaveTransactions(),
-                        InstallSceneChecks(), true);
+const bool installed = (InstallRoomSteps(), InstallRoomLinks(), InstallStateLinks(), InstallAdLinks(),
+                        InstallSaveTransactions(), InstallSceneChecks(), true);
 
 }  // namespace

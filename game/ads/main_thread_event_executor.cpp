@@ -26,16 +26,17 @@ void MainThreadEventExecutor::Initialize() {
 void MainThreadEventExecutor::Execute(Action action) {
   std::lock_guard lock(queuesLock);
   queues.push_back(std::move(action));
-  eventQueueEmpty.store(false);
+  // Release: a frame that reads false also sees the append (and whatever the caller wrote before).
+  eventQueueEmpty.store(false, std::memory_order_release);
 }
 
 void MainThreadEventExecutor::RunQueued() {
-  if (eventQueueEmpty.load()) return;
+  if (eventQueueEmpty.load(std::memory_order_acquire)) return;
   std::vector<Action> batch;
   {
     std::lock_guard lock(queuesLock);
     batch.swap(queues);
-    eventQueueEmpty.store(true);
+    eventQueueEmpty.store(true, std::memory_order_release);
   }
   for (Action& action : batch) {
     try {
@@ -52,7 +53,7 @@ void MainThreadEventExecutor::RunQueued() {
 void MainThreadEventExecutor::Reset() {
   std::lock_guard lock(queuesLock);
   queues.clear();
-  eventQueueEmpty.store(true);
+  eventQueueEmpty.store(true, std::memory_order_release);
   instance = nullptr;
 }
 

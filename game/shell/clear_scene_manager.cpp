@@ -7,6 +7,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/log.h"
 #include "engine/platform/storage.h"
+#include "game/ads/interstitial.h"
 #include "game/rooms/fade_manager.h"
 #include "game/shell/shell_label.h"
 #include "game/shell/store_page.h"
@@ -27,9 +28,10 @@ void ClearSceneManager::Start() {
 }
 
 void ClearSceneManager::OnTitleButton() {
-  // The interstitial belongs to the ad network, which this build does not carry yet; the scene keeps
-  // removeInterstitial on until it does.
-  if (!removeInterstitial) engine::Log::Info("ClearSceneManager: no interstitial network in this build");
+  // The scene is left at once whether or not the ad could be shown.
+  if (!removeInterstitial) {
+    if (Interstitial* ad = Interstitial::instance.Get()) ad->ShowIntersititial();
+  }
   if (engine::AudioSource* click = buttonSound.Get()) click->Play();
   FadeManager::FadeOut(FADE_TIME, TITLE_SCENE);
 }

@@ -67,16 +67,22 @@ TEST(PlayScript, ParsesEveryCommand) {
       "expect item key\n"
       "expect log \"入力: # not a comment\"\n"
       "shot title\n"
-      "relaunch\n",
+      "relaunch\n"
+      "pause\n"
+      "resume 12\n"
+      "adclose\n"
+      "expect ad none\n",
       "s.play", error);
   ASSERT_TRUE(script) << error;
-  ASSERT_EQ(script->size(), 12u);
+  ASSERT_EQ(script->size(), 16u);
   EXPECT_EQ((*script)[0].args, (std::vector<std::string>{"CanvasGame/Rooms/1/Door"}));
   EXPECT_EQ((*script)[0].line, 2);
   EXPECT_EQ((*script)[2].args.size(), 3u);
   EXPECT_EQ((*script)[5].kind, ScriptCommand::Kind::ExpectFlag);
   EXPECT_EQ((*script)[5].args, (std::vector<std::string>{"3", "set"}));
   EXPECT_EQ((*script)[9].args, (std::vector<std::string>{"入力: # not a comment"}));
+  EXPECT_EQ((*script)[13].numbers, (std::vector<double>{12}));
+  EXPECT_EQ((*script)[15].kind, ScriptCommand::Kind::ExpectAd);
 }
 
 TEST(PlayScript, NamesTheFileAndLineOfAMalformedCommand) {
@@ -86,6 +92,8 @@ TEST(PlayScript, NamesTheFileAndLineOfAMalformedCommand) {
       {"idle\nexpect nothing 1\n", "s.play:2: unknown expectation"},
       {"expect log \"open\n", "s.play:1: unclosed quote"},
       {"jump 3\n", "s.play:1: unknown command"},
+      {"resume -1\n", "s.play:1: resume takes the seconds away"},
+      {"expect ad maybe\n", "s.play:1: unknown expectation"},
   };
   for (auto [source, message] : cases) {
     std::string error;

@@ -5,6 +5,7 @@
 #   # content: DIR            the content folder (default: content/)
 #   # expect-output: TEXT     the run must fail (exit 1) and print TEXT
 #   # args: ...               extra flags for escape run
+#   # ads: JSON              the desktop ad networks' ads.json in the data directory
 #   # debug-start: N ITEM...  play a scratch copy of the content whose stage starts as a debug start:
 #                             flags 1..N set and the items given in order
 set -uo pipefail
@@ -14,6 +15,8 @@ content=$(sed -n 's/^# content: *//p' "$script" | head -1)
 expected=$(sed -n 's/^# expect-output: *//p' "$script" | head -1)
 extra=$(sed -n 's/^# args: *//p' "$script" | head -1)
 debug=$(sed -n 's/^# debug-start: *//p' "$script" | head -1)
+ads=$(sed -n 's/^# ads: *//p' "$script" | head -1)
+[ -n "$ads" ] && printf '%s\n' "$ads" >"$out/data/ads.json"
 if [ -n "$debug" ]; then
   read -r maxflag items <<<"$debug"
   from=$(cd "${content:-content}" && pwd)

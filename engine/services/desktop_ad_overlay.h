@@ -1,0 +1,15 @@
+// What the desktop ad networks put on screen, drawn over the game's canvas after everything else:
+// loaded banners as strips at the canvas's top and bottom edges (the game's layout stays as it is
+// under them, as under a real banner), and a shown ad as a full-screen cover with a close box.
+#pragma once
+
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+// A smart banner on the reference canvas (1080 x 1920 at 3 pixels per point: 640 points tall).
+constexpr float DESKTOP_BANNER_CANVAS_HEIGHT = 50 * 3;
+
+void DrawDesktopAds(DrawList& list);
+
+}  // namespace engine

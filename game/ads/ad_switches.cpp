@@ -1,0 +1,6 @@
+#include "game/ads/ad_switches.h"
+
+AdLinks& adLinks() {
+  static AdLinks links;
+  return links;
+}
