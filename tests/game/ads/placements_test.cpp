@@ -221,7 +221,9 @@ TEST_F(AdPlacementsTest, LeavingTheClearSceneShowsItsInterstitialOrGoesOnWithout
     Answer();
     ClearSceneManager::instance->OnTitleButton();
     ASSERT_EQ(engine::DesktopAds().Shown().has_value(), loaded);
-    if (loaded) EXPECT_EQ(engine::DesktopAds().Shown()->label, "Interstitial unit/clear");
+    if (loaded) {
+      EXPECT_EQ(engine::DesktopAds().Shown()->label, "Interstitial unit/clear");
+    }
     EXPECT_EQ(LogLinesContaining("広告ロード出来てないよ"), loaded ? 0u : 1u);
     EXPECT_TRUE(FadeManager::isFadeOut) << "the scene is left either way";
     engine::ResetProcess();
