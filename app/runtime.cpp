@@ -22,6 +22,7 @@
 #include "engine/time/time.h"
 #include "engine/time/tween_manager.h"
 #include "engine/ui/sorting_layers.h"
+#include "engine/ui/text.h"
 #include "game/shared/scene_numbers.h"
 #include "game/shell/side_menu.h"
 
@@ -142,7 +143,7 @@ void Runtime::DeliverQueued() {
     PointerEvent e = pointerQueue_.front();
     pointerQueue_.pop_front();
     switch (e.kind) {
-      case PointerEvent::Kind::Down: events_->PointerDown(e.canvas); break;
+      case PointerEvent::Kind::Down: OnPointerDown(e.canvas); break;
       case PointerEvent::Kind::Move: events_->PointerMove(e.canvas); break;
       case PointerEvent::Kind::Up: events_->PointerUp(e.canvas); break;
     }
@@ -155,7 +156,7 @@ void Runtime::DrawFrame(bool present) {
   list_.SetPixelScale(backend_->PixelScale());
   if (active) ui_.Build(*active, list_);
   else list_.Clear();
-  DrawDesktopAds(list_);
+  DrawDesktopAds(list_, Text::Renderer());
   // Headless runs draw only for screenshots; building the list still runs the layout pass that
   // hit-testing depends on.
   if (!present) return;
@@ -165,12 +166,15 @@ void Runtime::DrawFrame(bool present) {
 
 bool Runtime::SaveScreenshot(const std::string& path, std::string& error) {
   if (Scene* active = scene()) ui_.Build(*active, list_);
-  DrawDesktopAds(list_);
+  DrawDesktopAds(list_, Text::Renderer());
   backend_->Render(list_);
   return backend_->SaveScreenshot(path, error);
 }
 
-void Runtime::OnPointerDown(Vec2 canvas) { events_->PointerDown(canvas); }
+void Runtime::OnPointerDown(Vec2 canvas) {
+  if (DesktopAdTakesTap(canvas)) return;
+  events_->PointerDown(canvas);
+}
 void Runtime::OnPointerMove(Vec2 canvas) { events_->PointerMove(canvas); }
 void Runtime::OnPointerUp(Vec2 canvas) { events_->PointerUp(canvas); }
 void Runtime::OnQuit() { quit_ = true; }

@@ -1,16 +1,32 @@
 #include "engine/services/desktop_ad_overlay.h"
 
 #include "engine/render/letterbox.h"
+#include "engine/render/text_renderer.h"
 #include "engine/services/desktop_ad_networks.h"
 
 namespace engine {
 
-void DrawDesktopAds(DrawList& list) {
+namespace {
+
+// The close box of a shown ad, top right, a thumb's size on the reference canvas.
+Rect CloseBox() {
+  const Vec2 canvas = Letterbox::CANVAS_SIZE;
+  return {canvas.x - 190, canvas.y - 190, canvas.x - 50, canvas.y - 50};
+}
+
+}  // namespace
+
+void DrawDesktopAds(DrawList& list, TextRenderer& text) {
   const Vec2 canvas = Letterbox::CANVAS_SIZE;
   const Affine2D identity;
   const Color strip{0.93f, 0.93f, 0.88f, 1};
   const Color edge{0.55f, 0.55f, 0.5f, 1};
+  const Color ink{0.35f, 0.35f, 0.32f, 1};
   const float h = DESKTOP_BANNER_CANVAS_HEIGHT;
+  TextStyle small;
+  small.fontSize = 44;
+  small.alignment = TextAlignment::MiddleCenter;
+  small.wrap = false;
   // Canvas coordinates are y up: the top strip ends at the canvas's top edge.
   for (const DesktopAdCore::Banner& banner : DesktopAds().Banners()) {
     const bool top = banner.position == AdPosition::Top;
@@ -18,12 +34,33 @@ void DrawDesktopAds(DrawList& list) {
     list.AddRect(identity, Rect{0, y0, canvas.x, y0 + h}, strip);
     const float line = top ? y0 : y0 + h - 4;
     list.AddRect(identity, Rect{0, line, canvas.x, line + 4}, edge);
+    text.Draw(list, "Ad banner (desktop stand-in)", small, identity, Rect{0, y0, canvas.x, y0 + h}, ink);
   }
-  if (DesktopAds().Shown()) {
+  if (std::optional<DesktopAdCore::ShownAd> shown = DesktopAds().Shown()) {
     list.AddRect(identity, Rect{0, 0, canvas.x, canvas.y}, Color{0.08f, 0.08f, 0.1f, 0.94f});
-    list.AddRect(identity, Rect{canvas.x - 170, canvas.y - 170, canvas.x - 50, canvas.y - 50},
-                 Color{0.9f, 0.9f, 0.9f, 1});
+    TextStyle title;
+    title.fontSize = 72;
+    title.alignment = TextAlignment::MiddleCenter;
+    text.Draw(list, "Advertisement", title, identity, Rect{60, canvas.y / 2, canvas.x - 60, canvas.y / 2 + 160},
+              Color::White());
+    TextStyle detail = title;
+    detail.fontSize = 44;
+    text.Draw(list, shown->label, detail, identity, Rect{60, canvas.y / 2 - 120, canvas.x - 60, canvas.y / 2},
+              Color{0.8f, 0.8f, 0.8f, 1});
+    const Rect box = CloseBox();
+    list.AddRect(identity, box, Color{0.9f, 0.9f, 0.9f, 1});
+    TextStyle cross = title;
+    cross.fontSize = 96;
+    text.Draw(list, "\xC3\x97", cross, identity, box, Color{0.15f, 0.15f, 0.18f, 1});  // U+00D7
   }
+}
+
+bool DesktopAdTakesTap(Vec2 canvas) {
+  if (!DesktopAds().Shown()) return false;
+  const Rect box = CloseBox();
+  if (canvas.x >= box.xMin && canvas.x <= box.xMax && canvas.y >= box.yMin && canvas.y <= box.yMax)
+    DesktopAds().CloseShown();
+  return true;
 }
 
 }  // namespace engine

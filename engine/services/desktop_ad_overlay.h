@@ -3,6 +3,7 @@
 // under them, as under a real banner), and a shown ad as a full-screen cover with a close box.
 #pragma once
 
+#include "engine/core/math.h"
 #include "engine/render/draw_list.h"
 
 namespace engine {
@@ -10,6 +11,12 @@ namespace engine {
 // A smart banner on the reference canvas (1080 x 1920 at 3 pixels per point: 640 points tall).
 constexpr float DESKTOP_BANNER_CANVAS_HEIGHT = 50 * 3;
 
-void DrawDesktopAds(DrawList& list);
+class TextRenderer;
+
+void DrawDesktopAds(DrawList& list, TextRenderer& text);
+
+// A full-screen ad takes every tap, as a real one does; one on its close box closes it. False
+// when no ad is shown (the tap belongs to the game).
+bool DesktopAdTakesTap(Vec2 canvas);
 
 }  // namespace engine

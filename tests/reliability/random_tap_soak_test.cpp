@@ -14,6 +14,7 @@
 #include "app/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/data/scene_manager.h"
+#include "engine/platform/log.h"
 #include "engine/time/time.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
@@ -110,7 +111,12 @@ TEST(RandomTapSoakTest, TheStageSurvivesRandomTapsWithFlatMemoryAndNoLockOut) {
       } else {
         blockedFor = 0;
       }
-      if (frame % SAMPLE_FRAMES == 0) windowFloor = std::min(windowFloor, HeapInUse());
+      if (frame % SAMPLE_FRAMES == 0) {
+        // The log keeps its last lines and is bounded on its own (log_test); the tapper's taps on the
+        // store button add two error lines each, and a log still filling would read as growth here.
+        engine::Log::Clear();
+        windowFloor = std::min(windowFloor, HeapInUse());
+      }
       if ((frame + 1) % WINDOW_FRAMES == 0) {
         size_t& floor = frame < frames / 2 ? floorFirstHalf : floorAfterHalf;
         floor = std::max(floor, windowFloor);
