@@ -223,6 +223,13 @@ std::vector<DesktopAdCore::Banner> DesktopAdCore::Banners() const {
   return banners;
 }
 
+bool DesktopAdCore::HasBanner(AdPosition position) const {
+  std::lock_guard lock(mutex_);
+  for (const auto& entry : banners_)
+    if (entry.second.position == position) return true;
+  return false;
+}
+
 void DesktopPrimaryAdNetwork::Initialize(std::function<void()> done) {
   if (core_->settings().neverAnswer || !done) return;
   core_->worker().After(core_->settings().loadDelaySeconds, std::move(done));

@@ -48,6 +48,8 @@ class DesktopAdCore {
   void AddBanner(const void* owner, Banner banner);
   void RemoveBanner(const void* owner);
   std::vector<Banner> Banners() const;
+  // Whether a banner is up at that edge: what the overlay asks every frame, without copying.
+  bool HasBanner(AdPosition position) const;
 
  private:
   DesktopAdSettings settings_;

@@ -28,8 +28,10 @@ void DrawDesktopAds(DrawList& list, TextRenderer& text) {
   small.alignment = TextAlignment::MiddleCenter;
   small.wrap = false;
   // Canvas coordinates are y up: the top strip ends at the canvas's top edge.
-  for (const DesktopAdCore::Banner& banner : DesktopAds().Banners()) {
-    const bool top = banner.position == AdPosition::Top;
+  // Asked by position, not copied out: a steady frame with banners up allocates nothing.
+  for (AdPosition position : {AdPosition::Top, AdPosition::Bottom}) {
+    if (!DesktopAds().HasBanner(position)) continue;
+    const bool top = position == AdPosition::Top;
     const float y0 = top ? canvas.y - h : 0;
     list.AddRect(identity, Rect{0, y0, canvas.x, y0 + h}, strip);
     const float line = top ? y0 : y0 + h - 4;
