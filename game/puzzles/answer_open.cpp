@@ -128,13 +128,13 @@ using S = AnswerOpenSteps;
 constexpr float LEAD_IN = 0.5f;
 constexpr float PUZZLE_FADE = 0.7f;
 
-// The door opens at the start of the sequence (0.5 s); onComplete at 1.0 s.
-const Timeline OPEN = {
-    .name = "AnswerOpenAnim",
-    .leadIn = LEAD_IN,
-    .steps = {Call({Do(S::DoorSound, "the door's sound"), FadeIn(Group(0), OWN_DURATION, LIN)}), Wait(0.5f)},
-    .atStart = {Do(S::AddDoorGroup, "the door picture's group")},
-    .useItemSound = false};
+// The door opens as the sequence is built (0.5 s); onComplete at 1.0 s.
+const Timeline OPEN = {.name = "AnswerOpenAnim",
+                       .leadIn = LEAD_IN,
+                       .steps = {Wait(0.5f)},
+                       .atStart = {Do(S::AddDoorGroup, "the door picture's group")},
+                       .afterLeadIn = {Do(S::DoorSound, "the door's sound"), FadeIn(Group(0), OWN_DURATION, LIN)},
+                       .useItemSound = false};
 
 // The door opens at 1.7 s; onComplete at 2.2 s.
 const Timeline BACK_OPEN = {
