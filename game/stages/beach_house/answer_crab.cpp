@@ -17,8 +17,9 @@ constexpr float LEAD_IN = AnswerAnimation::MEMBER_LEAD_IN;
 // onComplete at 1.5 s.
 const Timeline ANSWER_CRAB = {.name = "AnswerCrab",
                               .leadIn = LEAD_IN,
-                              .steps = {Se(0), FadeIn(Img(0), 0.8f)},
+                              .steps = {FadeIn(Img(0), 0.8f)},
                               .atStart = {Do(AnswerAnimation::LogClassName, "the class name to the debug log")},
+                              .afterLeadIn = {Se(0)},
                               .useItemSound = false};
 
 // The cross face 0.7-1.7, two snaps 1.7-2.5, the face gone by 3.5; onComplete at 4.3 s.
