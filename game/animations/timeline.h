@@ -1,4 +1,4 @@
-// Timelines of the touch and item-use animations, written as data. A row of an animation table
+// Timelines of the touch, item-use and answer animations, written as data. A row of an animation table
 // becomes one Timeline: the lead-in, then the steps in the order the row gives them, so
 //
 //   Carrot: 0.5-1.5 fade images[1] in (iq); wait 0.5; 2.0 ses[0];
@@ -15,7 +15,8 @@
 // object) become callbacks of the sequence; tweens are appended, or joined to the step before with With; Call runs its
 // steps when the sequence reaches it, so the tweens among them run free (in parallel, not lengthening the sequence).
 // SeAndWait ends a sequence: the sound plays, and when it has ended (as seen on the fixed step) a new sequence takes
-// the remaining steps.
+// the remaining steps. A moment at the very start of the steps fires on the sequence's first pass, a
+// frame after the lead-in ends; one meant for that instant belongs in afterLeadIn.
 //
 // Entries are addressed by position (images[1], objects[0], ses[1]); an entry the scene lacks is
 // reported once per play and its step skipped, a skipped tween keeping its place in time.
