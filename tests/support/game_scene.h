@@ -352,6 +352,8 @@ class GameTest : public ::testing::Test {
 
   GameScene& s() const { return *built_; }
   engine::Scene& scene() const { return *scene_; }
+  // The pointer of the scene, for presses and drags through real hit-testing.
+  engine::EventSystem& events() const { return *events_; }
 
  private:
   void EndScene() {
