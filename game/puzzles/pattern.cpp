@@ -27,7 +27,6 @@ constexpr float ZERO_DIRECTION = 0.00001f;
 }  // namespace
 
 void Pattern::Start() {
-  circles_.clear();
   lines.clear();
   visited_.clear();
   pattern_ = SoundPlayers::Shared(*this, "pattern");

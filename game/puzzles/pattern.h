@@ -11,7 +11,6 @@
 // placed among the circles, so they must not take the pointer from the circles below them.
 #pragma once
 
-#include <map>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -74,7 +73,6 @@ class Pattern : public Answer {
   void PointEditedLine(engine::Vec2 point);
 
   engine::Ref<engine::AudioSource> pattern_;
-  std::map<int, engine::Ref<CircleIdentifier>> circles_;
   std::vector<int> visited_;
   engine::Ref<engine::GameObject> lineOnEdit_;
   engine::Ref<CircleIdentifier> circleOnEdit_;
