@@ -19,6 +19,7 @@
 #include "game/animations/cloud_animation.h"
 #include "game/debug/debug_manager.h"
 #include "game/items/item_box.h"
+#include "game/items/sort_item.h"
 #include "game/puzzles/rotate.h"
 #include "game/puzzles/rotate_supplements.h"
 #include "game/puzzles/slider.h"
@@ -29,6 +30,7 @@
 #include "game/puzzles/tap_inputs.h"
 #include "game/rooms/door.h"
 #include "game/rooms/fade_manager.h"
+#include "game/rooms/obstruct.h"
 #include "game/rooms/room_steps.h"
 #include "game/rooms/supplements_manager.h"
 #include "game/shell/clear_scene_manager.h"
@@ -119,6 +121,13 @@ void InstallStateLinks() {
   };
 }
 
+void InstallItemLinks() {
+  // A multi-item placement raises the rooms' input-blocking panel while its piece fades in.
+  SortItem::links().panel = [](bool shown) {
+    if (Obstruct* obstruct = Obstruct::instance.Get()) obstruct->OnPanel(shown);
+  };
+}
+
 void InstallAdLinks() {
   // The placements obey the development switches of their scene's manager.
   adLinks().stage = [] {
@@ -146,7 +155,7 @@ void InstallSceneChecks() {
   engine::SceneLoader::AddSceneCheck([](const std::vector<GameObject*>& roots) { return StartupOrder::Check(roots); });
 }
 
-const bool installed = (InstallRoomSteps(), InstallRoomLinks(), InstallStateLinks(), InstallAdLinks(),
-                        InstallSaveTransactions(), InstallSceneChecks(), true);
+const bool installed = (InstallRoomSteps(), InstallRoomLinks(), InstallStateLinks(), InstallItemLinks(),
+                        InstallAdLinks(), InstallSaveTransactions(), InstallSceneChecks(), true);
 
 }  // namespace
