@@ -18,6 +18,7 @@
 #include "game/ads/ad_switches.h"
 #include "game/animations/cloud_animation.h"
 #include "game/items/item_box.h"
+#include "game/puzzles/order.h"
 #include "game/puzzles/rotate.h"
 #include "game/puzzles/rotate_supplements.h"
 #include "game/puzzles/slider.h"
@@ -43,8 +44,13 @@ using RoomSlot = RoomSteps::Slot;
 namespace {
 
 void InstallRoomSteps() {
-  // Room.MyInitialize, one pass each. Order and Lift belong to the sequence inputs and the lifts,
-  // which are not built yet.
+  // Room.MyInitialize, one pass each. Lift belongs to the lifts, which are not built yet.
+  RoomSteps::Set(RoomSlot::Order, [](GameObject& o) {
+    if (auto* order = o.GetComponent<Order>()) {
+      order->Ready();
+      order->ReadyInputAnim();
+    }
+  });
   RoomSteps::Set(RoomSlot::Slider, [](GameObject& o) {
     if (auto* slider = o.GetComponent<Slider>()) slider->Ready();
   });
