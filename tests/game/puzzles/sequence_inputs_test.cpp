@@ -555,3 +555,63 @@ TEST_F(SequenceTest, EntriesOutOfRangeAreSkippedWithOneLine) {
 
 }  // namespace
 }  // namespace gametest
+
+namespace gametest {
+namespace {
+
+// The guide blinks twice (0.5 s wait, 1.2 s in, 0.8 s out, each loop), pauses while the puzzle is
+// hidden and starts again from its beginning, wait included, when it is shown again.
+TEST_F(SequenceTest, TheGuideBlinksTwiceAndRestartsWhenShownAgain) {
+  OrderParts parts;
+  engine::Image* guide = nullptr;
+  Author([&](GameScene& s) {
+    parts = BuildOrder(s, true);
+    guide = Add(s.View("1"), "Guide")->AddComponent<engine::Image>();
+    guide->color.a = 0;
+    parts.order->guideImage = guide;
+  });
+  Launch();  // one frame of the first loop has run
+  const struct {
+    double at;  // seconds since the puzzle was shown
+    float alpha;
+  } timeline[] = {{0.5, 0}, {1.7, 1}, {2.5, 0}, {3.0, 0}, {4.2, 1}, {5.0, 0}, {6.0, 0}};
+  double now = 1.0 / 60;
+  for (const auto& point : timeline) {
+    Seconds(point.at - now);
+    now = point.at;
+    EXPECT_NEAR(guide->color.a, point.alpha, 0.02) << point.at;
+  }
+  s().View("1")->SetActive(false);
+  s().View("1")->SetActive(true);
+  Seconds(1.1);                              // the wait, then half of the fade-in
+  EXPECT_NEAR(guide->color.a, 0.75f, 0.03);  // out-quad at 0.6 s of 1.2 s
+  s().View("1")->SetActive(false);
+  const float paused = guide->color.a;
+  Seconds(1);
+  EXPECT_EQ(guide->color.a, paused);
+}
+
+// One step of the hint demonstration: the step's pictures, the clouds up, the chosen cloud
+// squeezed, both gone: 2.8 s, and the puzzle itself is left waiting.
+TEST_F(CloudTest, ADemonstrationStepShowsTheStepAndTakesTwoPointEightSeconds) {
+  Author([&](GameScene& s) { parts = BuildClouds(s, s.View("1")); });
+  Launch();
+  s().View("1")->SetActive(false);  // no clouds of its own
+  s().View("1")->SetActive(true);
+  s().View("1")->SetActive(false);
+  engine::Sequence demo = engine::Sequence::Create();
+  parts.puzzle->ReadyAnswerAnim(2, 1, demo);
+  EXPECT_NEAR(demo.Duration(), 2.8f, 1e-4);
+  Seconds(0.75);
+  EXPECT_EQ(Step(), 2);
+  EXPECT_NEAR(Scale(0), -1, 1e-4);
+  Seconds(0.3);
+  EXPECT_LT(Scale(1), 1);  // shrinking
+  Seconds(1.8);
+  EXPECT_NEAR(Scale(0), 0, 1e-4);
+  EXPECT_NEAR(Scale(1), 0, 1e-4);
+  EXPECT_FALSE(parts.puzzle->ready());
+}
+
+}  // namespace
+}  // namespace gametest
