@@ -93,11 +93,34 @@ void InputBasketBall::AppendThrow(engine::Sequence& s, int inputPosition, bool d
 }
 
 void InputOX::Play(int inputPosition, int nows) {
+  waiting_ = true;
+  pendingPosition_ = inputPosition;
+  pendingNows_ = nows;
   engine::RoutineScheduler::Main().Start(handle(), Flip(inputPosition, nows));
+}
+
+void InputOX::OnDisable() {
+  // Disabling the component alone leaves the routine running.
+  engine::GameObject* object = gameObject();
+  if (!waiting_ || (object && object->activeInHierarchy())) return;
+  waiting_ = false;
+  Show(pendingPosition_, pendingNows_);
+  Complete();
+}
+
+void InputOX::Show(int inputPosition, int nows) {
+  if (!Has("images", images.size(), inputPosition) || !images[size_t(inputPosition)]) return;
+  if (!Has("spriteArray", spriteArray.size(), inputPosition)) return;
+  const auto& sprites = spriteArray[size_t(inputPosition)].sprites;
+  const std::string list = "spriteArray[" + std::to_string(inputPosition) + "].sprites";
+  if (!Has(list.c_str(), sprites.size(), nows)) return;
+  images[size_t(inputPosition)]->sprite = sprites[size_t(nows)];
+  images[size_t(inputPosition)]->color.a = 1;
 }
 
 engine::Routine InputOX::Flip(int inputPosition, int nows) {
   co_await engine::NextFrame();
+  waiting_ = false;
   engine::Image* cell = Has("images", images.size(), inputPosition) ? images[size_t(inputPosition)].Get() : nullptr;
   engine::Image* between =
       Has("animImages", animImages.size(), inputPosition) ? animImages[size_t(inputPosition)].Get() : nullptr;

@@ -96,6 +96,16 @@ class InputOX : public InputAnimation {
 
   void Play(int inputPosition, int nows) override;
 
+ protected:
+  // Hidden during the frame before the flip, the routine stops: the switch would stay busy, so
+  // the value is shown at once and the flip counts as ended.
+  void OnDisable() override;
+
  private:
   engine::Routine Flip(int inputPosition, int nows);
+  void Show(int inputPosition, int nows);
+
+  bool waiting_ = false;
+  int pendingPosition_ = 0;
+  int pendingNows_ = 0;
 };

@@ -526,6 +526,28 @@ TEST_F(SequenceTest, SwitchWithTheFlipShowsTheValueWhenItEndsAndChecksTheNextFra
   EXPECT_TRUE(Flag(7));
 }
 
+// Hidden before the flip begins, the cell shows its value at once and the switch is free again.
+TEST_F(SequenceTest, SwitchHiddenBeforeTheFlipIsNotLeftBusy) {
+  Switch* sw = nullptr;
+  std::vector<std::shared_ptr<engine::Sprite>> pictures;
+  Author([&](GameScene& s) {
+    sw = AddImagePuzzle<Switch>(s, "Switch", 1);
+    sw->defaultEmpty = false;
+    pictures = Pictures(2);
+    sw->spriteArray = {{pictures}};
+    auto* flip = sw->gameObject()->AddComponent<InputOX>();
+    flip->images = {sw->images[0]};
+    flip->animImages = {Add(sw->images[0]->gameObject(), "Back")->AddComponent<engine::Image>()};
+    flip->spriteArray = {{pictures}};
+  });
+  Launch();
+  sw->ChangeSprite(0);
+  s().View("1")->SetActive(false);
+  EXPECT_FALSE(sw->busy());
+  EXPECT_EQ(sw->images[0]->sprite, pictures[1]);
+  EXPECT_EQ(sw->input, "1");
+}
+
 // Each position-addressed entry a scene lacks is one line naming the object and the entry; the
 // step is left out and the puzzle stays usable.
 TEST_F(SequenceTest, EntriesOutOfRangeAreSkippedWithOneLine) {
