@@ -17,6 +17,7 @@
 #include "engine/ui/canvas_group.h"
 #include "game/ads/ad_switches.h"
 #include "game/animations/cloud_animation.h"
+#include "game/debug/debug_manager.h"
 #include "game/items/item_box.h"
 #include "game/puzzles/order.h"
 #include "game/puzzles/rotate.h"
@@ -97,8 +98,11 @@ void InstallRoomSteps() {
 }
 
 void InstallRoomLinks() {
-  // What the room and its doors ask of touch targets. checkAnswerNeedFlagID (the debug panel) and
-  // restoreLift (the lifts) stay empty until those exist.
+  // What the room and its doors ask of touch targets and of the debug panel. restoreLift (the lifts)
+  // stays empty until those exist.
+  RoomSteps::links().checkAnswerNeedFlagID = [] {
+    if (DebugManager* panel = DebugManager::instance.Get()) panel->CheckAnswerNeedFlagID();
+  };
   RoomSteps::links().touchFlags = [](const GameObject& object, int& needFlagID, int& removeFlagID) {
     const auto* target = object.GetComponent<TouchManager>();
     if (!target) return false;
