@@ -9,6 +9,7 @@
 #include "engine/platform/app_pause.h"
 #include "engine/platform/log.h"
 #include "engine/services/desktop_ad_networks.h"
+#include "engine/services/desktop_ad_overlay.h"
 #include "engine/ui/layout_system.h"
 
 namespace app {
@@ -182,13 +183,19 @@ bool ScriptRunner::Execute(const ScriptCommand& c, std::string& why) {
     case Kind::Pause: engine::AppPause::Pause(); return true;
     case Kind::Resume: engine::AppPause::Resume(c.numbers[0]); return true;
     case Kind::AdClose: {
-      if (!engine::DesktopAds().Shown()) {
+      const auto shown = engine::DesktopAds().Shown();
+      if (!shown) {
         why = "no ad is shown";
+        return false;
+      }
+      // The player's close: the box opens only when the countdown is over.
+      if (!shown->closable()) {
+        why = "the ad still counts down (" + std::to_string(engine::CountdownSecondsShown(*shown)) + " s left)";
         return false;
       }
       // The network's answer to the close is on the queue before the next frame, as it would be
       // after a player's tap that took a moment.
-      engine::DesktopAds().CloseShown();
+      engine::DesktopAds().TapClose();
       engine::DesktopAds().worker().WaitIdle();
       return true;
     }
