@@ -70,19 +70,24 @@ bool ScriptRunner::Idle(std::string& why) {
   // One frame first: what the last command started must get the chance to raise the panel. A scene
   // that arrived at the end of a frame is not idle either: its Start (and the fade-in it begins)
   // runs in the next frame.
-  bool sceneArrived = false;
-  do {
+  for (;;) {
     uint64_t loads = runtime_.sceneLoads();
     Frames(1);
-    sceneArrived = runtime_.sceneLoads() != loads;
+    const bool sceneArrived = runtime_.sceneLoads() != loads;
     waited += step_;
     if (waited > IDLE_LIMIT) {
       why = "still busy after " + std::to_string(int(IDLE_LIMIT)) + " s";
       return false;
     }
-  } while (sceneArrived || GameProbes::Busy() || GameProbes::SceneChangePending() ||
-           engine::SceneManager::HasPendingLoad());
-  return true;
+    const bool busy = sceneArrived || GameProbes::Busy() || GameProbes::SceneChangePending() ||
+                      engine::SceneManager::HasPendingLoad();
+    if (!busy) return true;
+    // The game stands still behind a shown ad: waiting would never end.
+    if (engine::DesktopAds().TakesAppAway()) {
+      why = "an ad is shown and the game waits behind it (adclose closes it)";
+      return false;
+    }
+  }
 }
 
 bool ScriptRunner::Execute(const ScriptCommand& c, std::string& why) {
