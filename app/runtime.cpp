@@ -160,6 +160,10 @@ void Runtime::DeliverQueued() {
     keysHeld_.push_back(keyQueue_.front());
     keyQueue_.pop_front();
   }
+  if (!textQueue_.empty()) {
+    Input::Type(textQueue_.front());
+    textQueue_.pop_front();
+  }
   // One press or release per frame, as a finger would; moves in between go together.
   while (!pointerQueue_.empty()) {
     PointerEvent e = pointerQueue_.front();
@@ -210,6 +214,8 @@ void Runtime::OnFocus(bool focused) {
 }
 void Runtime::OnKeyUp(Key key) { Input::Release(key); }
 
+void Runtime::OnText(std::string_view text) { Input::Type(text); }
+
 void Runtime::OnKeyDown(Key key) {
   Input::Press(key);
   if (key == Key::F11) window_->ToggleFullscreen();
@@ -225,6 +231,7 @@ bool Runtime::Relaunch() {
   ResetProcess();
   pointerQueue_.clear();
   keyQueue_.clear();
+  textQueue_.clear();
   keysHeld_.clear();
   away_ = false;  // the process's pause went with it; the next frame pauses again if still away
   events_ = std::make_unique<EventSystem>();

@@ -20,6 +20,7 @@
 #include "game/shared/item.h"
 
 class Answer;
+class Pattern;
 
 class AnswerAction : public engine::Component, public engine::SingleInstance<AnswerAction> {
  public:
@@ -38,6 +39,9 @@ class AnswerAction : public engine::Component, public engine::SingleInstance<Ans
 
   // The common check of every cycling kind (and of multi-item placement).
   void CheckAnswer(Answer& puzzle);
+  // The pattern lock's check (answer_action_pattern.cpp): a rejection, unmet need-flags included,
+  // plays the lock's incorrect sound and removes its lines; a success drops the dangling line.
+  void CheckAnswer(Pattern& puzzle);
   // True when every listed flag is set (or the list is empty, or the debug switch says so); every
   // unset flag is logged, not only the first.
   bool CheckNeedFlagID(const std::vector<int>& needFlagIDs) const;
