@@ -20,6 +20,7 @@
 #include "game/debug/debug_manager.h"
 #include "game/items/item_box.h"
 #include "game/items/sort_item.h"
+#include "game/puzzles/order.h"
 #include "game/puzzles/rotate.h"
 #include "game/puzzles/rotate_supplements.h"
 #include "game/puzzles/slider.h"
@@ -46,8 +47,13 @@ using RoomSlot = RoomSteps::Slot;
 namespace {
 
 void InstallRoomSteps() {
-  // Room.MyInitialize, one pass each. Order and Lift belong to the sequence inputs and the lifts,
-  // which are not built yet.
+  // Room.MyInitialize, one pass each. Lift belongs to the lifts, which are not built yet.
+  RoomSteps::Set(RoomSlot::Order, [](GameObject& o) {
+    if (auto* order = o.GetComponent<Order>()) {
+      order->Ready();
+      order->ReadyInputAnim();
+    }
+  });
   RoomSteps::Set(RoomSlot::Slider, [](GameObject& o) {
     if (auto* slider = o.GetComponent<Slider>()) slider->Ready();
   });
