@@ -10,6 +10,7 @@ GameObject::GameObject(std::string name_) : name(std::move(name_)) {}
 
 // Components go before children: a component's destructor may still look at its children.
 GameObject::~GameObject() {
+  StructureChanged();
   components_.clear();
   children_.clear();
 }
@@ -40,6 +41,7 @@ void GameObject::SetSiblingIndex(int index) {
   auto self = std::move((*siblings)[from]);
   siblings->erase(siblings->begin() + from);
   siblings->insert(siblings->begin() + index, std::move(self));
+  MarkRunListDirty();
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -49,6 +51,10 @@ bool GameObject::IsChildOf(const GameObject* ancestor) const {
   for (const GameObject* o = this; o; o = o->parent_)
     if (o == ancestor) return true;
   return false;
+}
+
+void GameObject::MarkRunListDirty() {
+  if (scene_) scene_->runListDirty_ = true;
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {
@@ -61,6 +67,8 @@ GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child) {
   raw->parent_ = this;
   children_.push_back(std::move(child));
   raw->SetSceneRecursive(scene_);
+  StructureChanged();
+  MarkRunListDirty();
   raw->PropagateActive(activeInHierarchy_);
   return raw;
 }
@@ -74,6 +82,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   parent_ = newParent;
   if (newParent) newParent->children_.push_back(std::move(self));
   else scene_->roots_.push_back(std::move(self));
+  StructureChanged();
+  MarkRunListDirty();
   if (worldPositionStays) {
     transform.SetPosition(world);
     transform.SetRotation(worldRotation);
@@ -91,6 +101,7 @@ void GameObject::PropagateActive(bool parentActive) {
   bool now = parentActive && activeSelf_ && scene_ && !destroyPending_;
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  MarkRunListDirty();
   // Hooks may add or remove components and children, or flip activation again; walk by index and
   // re-check the state at every step.
   for (size_t i = 0; i < components_.size(); ++i) {
@@ -109,6 +120,8 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->owner_ = this;
   components_.push_back(std::move(component));
+  StructureChanged();
+  MarkRunListDirty();
   if (activeInHierarchy_) raw->RunAwakeAndEnable();
   return raw;
 }

@@ -2,6 +2,7 @@
 // a UI object) and owns its components and children; the scene owns the roots.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -106,6 +107,11 @@ class GameObject : public Object {
 
   bool destroyPending() const { return destroyPending_; }
 
+  // Grows whenever any object gains or loses a component, or any object moves in (or out of) a
+  // tree. What caches pointers found by walking the tree (a button's canvas groups) keeps the
+  // version it looked at and looks again when it has moved on.
+  static uint64_t StructureVersion() { return structureVersion_; }
+
  private:
   friend class Scene;
   friend class Component;
@@ -120,6 +126,9 @@ class GameObject : public Object {
   }
 
   void SetSceneRecursive(Scene* scene);
+  // The scene's list of what runs each frame no longer matches the tree.
+  void MarkRunListDirty();
+  static void StructureChanged() { ++structureVersion_; }
   // Recomputes activeInHierarchy below a change and runs the hooks of what changed.
   void PropagateActive(bool parentActive);
 
@@ -130,6 +139,8 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;  // true only once placed in a scene under active parents
   bool destroyPending_ = false;
+
+  static inline uint64_t structureVersion_ = 0;
 };
 
 template <class T>
