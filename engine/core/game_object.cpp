@@ -66,6 +66,7 @@ GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child) {
   GameObject* raw = child.get();
   raw->parent_ = this;
   children_.push_back(std::move(child));
+  if (raw->Shown()) ++shownChildren_;
   raw->SetSceneRecursive(scene_);
   StructureChanged();
   MarkRunListDirty();
@@ -80,6 +81,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   std::unique_ptr<GameObject> self = scene_ ? scene_->DetachFromParent(this) : nullptr;
   if (!self) return;  // only objects placed in a scene can move
   parent_ = newParent;
+  if (newParent && Shown()) ++newParent->shownChildren_;
   if (newParent) newParent->children_.push_back(std::move(self));
   else scene_->roots_.push_back(std::move(self));
   StructureChanged();
@@ -94,6 +96,10 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
 void GameObject::SetActive(bool value) {
   if (activeSelf_ == value) return;
   activeSelf_ = value;
+  if (parent_ && !destroyPending_) {
+    if (value) ++parent_->shownChildren_;
+    else --parent_->shownChildren_;
+  }
   PropagateActive(parent_ ? parent_->activeInHierarchy_ : scene_ != nullptr);
 }
 

@@ -46,6 +46,9 @@ class GameObject : public Object {
   bool IsChildOf(const GameObject* ancestor) const;  // true for itself too
 
   bool activeSelf() const { return activeSelf_; }
+  // Children that are active themselves and not being destroyed: a walk that meets this many can
+  // stop, and one under an object with none never looks at its (hidden) children.
+  size_t shownChildCount() const { return shownChildren_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool value);
 
@@ -126,6 +129,7 @@ class GameObject : public Object {
   }
 
   void SetSceneRecursive(Scene* scene);
+  bool Shown() const { return activeSelf_ && !destroyPending_; }
   // The scene's list of what runs each frame no longer matches the tree.
   void MarkRunListDirty();
   static void StructureChanged() { ++structureVersion_; }
@@ -139,6 +143,7 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;  // true only once placed in a scene under active parents
   bool destroyPending_ = false;
+  size_t shownChildren_ = 0;
 
   static inline uint64_t structureVersion_ = 0;
 };

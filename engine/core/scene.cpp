@@ -90,6 +90,7 @@ GameObject* Scene::Clone(const GameObject& original, GameObject* parent) {
 
 void Scene::Destroy(GameObject* object) {
   if (!object || object->destroyPending_) return;
+  if (object->parent_ && object->activeSelf_) --object->parent_->shownChildren_;
   object->destroyPending_ = true;
   object->PropagateActive(false);
   pendingDestroyObjects_.push_back(object->handle());
@@ -108,6 +109,7 @@ std::unique_ptr<GameObject> Scene::DetachFromParent(GameObject* object) {
   auto& siblings = object->parent_ ? object->parent_->children_ : roots_;
   for (size_t i = 0; i < siblings.size(); ++i)
     if (siblings[i].get() == object) {
+      if (object->parent_ && object->Shown()) --object->parent_->shownChildren_;
       auto owned = std::move(siblings[i]);
       siblings.erase(siblings.begin() + i);
       GameObject::StructureChanged();

@@ -130,9 +130,13 @@ void UiOrder::Walk(GameObject& object, State state, int batch, bool inCanvas) {
 
   // Walks start at active roots (or at a snapshot's root, shown or not), so below them an object is
   // drawn when it is itself active.
-  for (size_t i = 0; i < object.childCount(); ++i) {
+  // Once every shown child has been met the rest are hidden: they are not looked at.
+  size_t shown = object.shownChildCount();
+  for (size_t i = 0; shown > 0 && i < object.childCount(); ++i) {
     GameObject& child = *object.GetChild(i);
-    if (child.activeSelf() && !child.destroyPending()) Walk(child, state, batch, inCanvas);
+    if (!child.activeSelf() || child.destroyPending()) continue;
+    --shown;
+    Walk(child, state, batch, inCanvas);
   }
 
   if (mask) batches_[batch].nodes.push_back(PopNode());

@@ -241,5 +241,49 @@ TEST_F(DrawListTest, ChildrenFollowEveryChangeOfTheirParentFromFrameToFrame) {
   }
 }
 
+// The walk stops under an object once it has met all its shown children; every way a child is
+// shown, hidden, added, moved or destroyed keeps that count right, so nothing shown is left out.
+TEST_F(DrawListTest, EveryShownChildIsDrawnThroughShowHideMoveAndDestroy) {
+  GameObject* canvas = AddCanvas(scene, "Canvas");
+  GameObject* holder = AddBox(scene, canvas, "Holder", {0, 0}, {400, 400});
+  GameObject* other = AddBox(scene, canvas, "Other", {0, 0}, {400, 400});
+  GameObject* a = Tagged(holder, "A")->gameObject();
+  GameObject* b = Tagged(holder, "B")->gameObject();
+  GameObject* c = Tagged(holder, "C")->gameObject();
+  b->SetActive(false);
+  using Names = std::vector<std::string>;
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    Names drawn;
+  } steps[] = {
+      {"as built", [] {}, {"A", "C"}},
+      {"first hidden", [&] { a->SetActive(false); }, {"C"}},
+      {"hidden middle shown", [&] { b->SetActive(true); }, {"B", "C"}},
+      {"last destroyed", [&] { scene.Destroy(c); }, {"B"}},
+      {"hidden one destroyed and shown",
+       [&] {
+         scene.Destroy(a);
+         a->SetActive(true);
+       },
+       {"B"}},
+      {"moved to the other object", [&] { b->SetParent(other); }, {"B"}},
+      {"moved back and hidden",
+       [&] {
+         b->SetParent(holder);
+         b->SetActive(false);
+       },
+       Names{}},
+      {"a shown child added", [&] { Tagged(holder, "D"); }, {"D"}},
+      {"destroyed ones freed", [&] { scene.FlushDestroyed(); }, {"D"}},
+      {"hidden one shown again", [&] { b->SetActive(true); }, {"B", "D"}},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    EXPECT_EQ(Drawn(), step.drawn);
+  }
+}
+
 }  // namespace
 }  // namespace engine
