@@ -26,7 +26,8 @@ set(ESCAPE_WEB_REPLACED "/engine/services/desktop_ad_worker\\.cpp$")
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
-# Debian's emscripten has C++20 coroutines only under std::experimental; compat/ provides <coroutine>.
+# The libc++ of Debian's emscripten lacks <coroutine> (it has std::experimental's) and floating-point
+# to_chars/from_chars: compat/ provides them.
 include_directories(BEFORE SYSTEM "${CMAKE_SOURCE_DIR}/engine/platform/web/compat")
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 # A routine awaiting another hands over by a tail call (symmetric transfer), which wasm has only as

@@ -8,6 +8,7 @@
 
 #include "app/game_probes.h"
 #include "app/runtime.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/scene.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/platform_start.h"
@@ -100,6 +101,8 @@ int main() {
     std::fprintf(stderr, "escape: %s\n", error.c_str());
     return 2;
   }
+  // A page has no threads to synthesise sounds ahead on: each clip is rendered when first played.
+  engine::AudioClip::SetEagerSynthesis(false);
   if (!instance.LoadScene(SceneNumber::TITLE)) return 1;
   lastFrame = engine::MonotonicSeconds();
   // 0 frames per second: the browser's animation frame paces the loop.

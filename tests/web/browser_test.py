@@ -22,11 +22,15 @@ import websocket  # Debian's python3-websocket
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 WIDTH, HEIGHT = 540, 960
+STAGE = "Stage"  # the name in content/scenes/1_stage.json
 TIMEOUT = 60.0  # seconds for any one step: a cold start compiles the wasm on a busy machine
 
 
 class Failure(Exception):
     pass
+
+
+CONSOLE = []  # the page's console lines, shown when the test fails
 
 
 def free_port():
@@ -52,7 +56,7 @@ class Page:
     def __init__(self, ws_url):
         self.ws = websocket.create_connection(ws_url, timeout=TIMEOUT, suppress_origin=True)
         self.next_id = 0
-        self.console = []
+        self.console = CONSOLE
 
     def call(self, method, **params):
         self.next_id += 1
@@ -114,9 +118,12 @@ class Page:
             return self.probe("busy") == "no"
         wait_for("the game to be idle", settled)
 
+    def state(self):
+        return self.eval("document.body && document.readyState !== 'loading' ? document.body.getAttribute('data-state') : ''")
+
     def wait_running(self):
-        wait_for("the first frame", lambda: self.eval("document.body.getAttribute('data-state')") in ("running", "failed"))
-        if self.eval("document.body.getAttribute('data-state')") == "failed":
+        wait_for("the first frame", lambda: self.state() in ("running", "failed"))
+        if self.state() == "failed":
             raise Failure("the page failed: " + str(self.eval("document.getElementById('status').textContent")))
 
     def shot(self, out_dir, name):
@@ -167,14 +174,14 @@ def run(out_dir):
         print("load the page")
         page.call("Page.navigate", url=url)
         page.wait_running()
-        expect("scene", page.probe("scene"), "0_title")
-        expect("save state before anything is written", page.probe("save"), "saved")
+        expect("scene", page.probe("scene"), "Title")
+        wait_for("the first writes (preferences) to reach IndexedDB", lambda: page.probe("save") == "saved")
         page.pause_frames(150)  # the title's tap prompt appears after its intro
         page.shot(out_dir, "01_title")
 
         print("tap into the stage")
         page.tap("CanvasTitle/TapStart")
-        wait_for("the stage", lambda: page.probe("scene") == "1_stage")
+        wait_for("the stage", lambda: page.probe("scene") == STAGE)
         page.idle()
         expect("view", page.probe("view"), "1")
         page.shot(out_dir, "02_stage_wall1")
@@ -201,11 +208,11 @@ def run(out_dir):
         print("reload the page")
         page.call("Page.reload", ignoreCache=True)
         page.wait_running()
-        expect("scene after the reload", page.probe("scene"), "0_title")
+        expect("scene after the reload", page.probe("scene"), "Title")
         page.pause_frames(150)
         page.shot(out_dir, "06_title_after_reload")
         page.tap("CanvasTitle/TapStart")
-        wait_for("the stage", lambda: page.probe("scene") == "1_stage")
+        wait_for("the stage", lambda: page.probe("scene") == STAGE)
         page.idle()
         expect("towel in the box after the reload", page.probe("item towel"), "yes")
         page.shot(out_dir, "07_towel_after_reload")
@@ -230,6 +237,8 @@ def main():
         run(out_dir)
     except Failure as e:
         print(f"FAILED {e}", file=sys.stderr)
+        if CONSOLE:
+            print("the page's console:\n  " + "\n  ".join(CONSOLE[-40:]), file=sys.stderr)
         return 1
     print(f"passed: the browser build, screenshots in {out_dir}")
     return 0

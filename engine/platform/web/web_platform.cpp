@@ -12,6 +12,8 @@
 #include "engine/platform/storage.h"
 #include "engine/platform/sync_tracker.h"
 
+extern "C" void escape_web_js_link_sdl_helpers();  // library.js
+
 // clang-format off
 EM_JS(char*, escape_web_js_query, (const char* name), {
   var value = new URLSearchParams(window.location.search).get(UTF8ToString(name)) || "";
@@ -95,6 +97,7 @@ void Flush() {
 }  // namespace
 
 void WebPlatform::Install() {
+  escape_web_js_link_sdl_helpers();
   Storage::SetDataDir(DATA_DIR);
   dataLoadFailed = escape_web_js_load_failed() != 0;
   if (dataLoadFailed) {
