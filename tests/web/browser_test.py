@@ -119,7 +119,8 @@ class Page:
         wait_for("the game to be idle", settled)
 
     def state(self):
-        return self.eval("document.body && document.readyState !== 'loading' ? document.body.getAttribute('data-state') : ''")
+        return self.eval("document.body && typeof Module === 'object' && Module.calledRun ? "
+                         "document.body.getAttribute('data-state') : ''")
 
     def wait_running(self):
         wait_for("the first frame", lambda: self.state() in ("running", "failed"))
@@ -169,7 +170,7 @@ def run(out_dir):
         page.call("Page.enable")
         page.call("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT, deviceScaleFactor=1, mobile=True)
         page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
-        url = f"http://127.0.0.1:{port}/index.html?lang=en"
+        url = f"http://127.0.0.1:{port}/index.html?lang=en&mute=1"
 
         print("load the page")
         page.call("Page.navigate", url=url)
@@ -206,7 +207,9 @@ def run(out_dir):
         page.shot(out_dir, "05_towel_in_box")
 
         print("reload the page")
+        page.eval("window.escapeBeforeReload = true")
         page.call("Page.reload", ignoreCache=True)
+        wait_for("the reloaded page", lambda: page.eval("!window.escapeBeforeReload"))
         page.wait_running()
         expect("scene after the reload", page.probe("scene"), "Title")
         page.pause_frames(150)
