@@ -27,12 +27,17 @@ constexpr double MAX_FRAME_STEP = 0.1;
 app::Runtime* runtime = nullptr;
 double lastFrame = 0;
 bool firstFrameDrawn = false;
+// What the frames cost (update, drawing, presenting), for the browser's benchmark figures.
+double frameSeconds = 0;
+long frameCount = 0;
 
 void Frame() {
   double now = engine::MonotonicSeconds();
   double dt = now - lastFrame;
   lastFrame = now;
   runtime->Frame(dt > MAX_FRAME_STEP ? MAX_FRAME_STEP : dt);
+  frameSeconds += engine::MonotonicSeconds() - now;
+  ++frameCount;
   if (!firstFrameDrawn) {
     firstFrameDrawn = true;
     EM_ASM({
@@ -49,7 +54,8 @@ std::string answer;  // what the last probe returned, alive until the next one
 extern "C" {
 
 // "save": the save state; "view": the shown view; "scene": the active scene's name;
-// "item NAME": "yes" or "no"; "busy": "yes" while the panel is up or a fade runs.
+// "item NAME": "yes" or "no"; "busy": "yes" while the panel is up or a fade runs; "frames": the
+// mean cost of the frames since the last "frames" in milliseconds, and their number.
 EMSCRIPTEN_KEEPALIVE const char* escape_web_probe(const char* question) {
   std::string q = question ? question : "";
   answer.clear();
@@ -57,7 +63,11 @@ EMSCRIPTEN_KEEPALIVE const char* escape_web_probe(const char* question) {
   else if (q == "view") answer = app::GameProbes::CurrentView().value_or("");
   else if (q == "scene") answer = runtime && runtime->scene() ? runtime->scene()->name() : "";
   else if (q == "busy") answer = app::GameProbes::Busy() || app::GameProbes::SceneChangePending() ? "yes" : "no";
-  else if (q.rfind("item ", 0) == 0) {
+  else if (q == "frames") {
+    answer = std::to_string(frameCount ? frameSeconds * 1000 / frameCount : 0) + " " + std::to_string(frameCount);
+    frameSeconds = 0;
+    frameCount = 0;
+  } else if (q.rfind("item ", 0) == 0) {
     auto has = app::GameProbes::HasItem(q.substr(5));
     answer = has ? (*has ? "yes" : "no") : "";
   }

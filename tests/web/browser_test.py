@@ -141,39 +141,69 @@ def expect(what, actual, wanted):
     print(f"  ok {what} = {actual!r}")
 
 
-def run(out_dir):
-    web_dir = os.path.join(ROOT, "out", "web")
-    if not os.path.isfile(os.path.join(web_dir, "escape.wasm")):
-        raise Failure(f"{web_dir} has no build: run scripts/web")
-    os.makedirs(out_dir, exist_ok=True)
-    port = free_port()
-    env = dict(os.environ, SERVE_WEB_QUIET="1")
-    server = subprocess.Popen([sys.executable, os.path.join(ROOT, "scripts", "serve-web"), "--port", str(port),
-                               "--dir", web_dir], env=env, stdout=subprocess.PIPE, text=True)
-    profile = tempfile.mkdtemp(prefix="escape-chromium-")
-    browser = None
-    try:
-        server.stdout.readline()  # "serving ... at ..."
-        browser = subprocess.Popen([
-            shutil.which("chromium") or "/usr/bin/chromium", "--headless=new", "--no-sandbox",
-            "--no-first-run", "--no-default-browser-check", "--disable-gpu-sandbox",
-            "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--autoplay-policy=user-gesture-required",
-            f"--window-size={WIDTH},{HEIGHT}", f"--user-data-dir={profile}", "--remote-debugging-port=0",
-            "about:blank"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        port_file = os.path.join(profile, "DevToolsActivePort")
-        wait_for("chromium's debugging port", lambda: os.path.exists(port_file) and open(port_file).read().count("\n") >= 1)
-        debug_port = open(port_file).read().split("\n")[0].strip()
-        targets = json.load(urllib.request.urlopen(f"http://127.0.0.1:{debug_port}/json/list"))
-        page_target = next(t for t in targets if t["type"] == "page")
-        page = Page(page_target["webSocketDebuggerUrl"])
-        page.call("Runtime.enable")
-        page.call("Page.enable")
-        page.call("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT, deviceScaleFactor=1, mobile=True)
-        page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
-        url = f"http://127.0.0.1:{port}/index.html?lang=en&mute=1"
+class Session:
+    """serve-web on a free port of 127.0.0.1 and a headless chromium with a profile of its own."""
 
+    def __enter__(self):
+        web_dir = os.path.join(ROOT, "out", "web")
+        if not os.path.isfile(os.path.join(web_dir, "escape.wasm")):
+            raise Failure(f"{web_dir} has no build: run scripts/web")
+        self.port = free_port()
+        env = dict(os.environ, SERVE_WEB_QUIET="1")
+        self.server = subprocess.Popen([sys.executable, os.path.join(ROOT, "scripts", "serve-web"), "--port",
+                                        str(self.port), "--dir", web_dir], env=env, stdout=subprocess.PIPE,
+                                       stderr=subprocess.DEVNULL, text=True)
+        self.profile = tempfile.mkdtemp(prefix="escape-chromium-")
+        self.browser = None
+        self.page = None
+        try:
+            self.server.stdout.readline()  # "serving ... at ..."
+            self.browser = subprocess.Popen([
+                shutil.which("chromium") or "/usr/bin/chromium", "--headless=new", "--no-sandbox",
+                "--no-first-run", "--no-default-browser-check", "--disable-gpu-sandbox",
+                "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+                f"--window-size={WIDTH},{HEIGHT}", f"--user-data-dir={self.profile}", "--remote-debugging-port=0",
+                "about:blank"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            port_file = os.path.join(self.profile, "DevToolsActivePort")
+            wait_for("chromium's debugging port",
+                     lambda: os.path.exists(port_file) and open(port_file).read().count("\n") >= 1)
+            debug_port = open(port_file).read().split("\n")[0].strip()
+            targets = json.load(urllib.request.urlopen(f"http://127.0.0.1:{debug_port}/json/list"))
+            page_target = next(t for t in targets if t["type"] == "page")
+            self.page = Page(page_target["webSocketDebuggerUrl"])
+            self.page.call("Runtime.enable")
+            self.page.call("Page.enable")
+            self.page.call("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT, deviceScaleFactor=1,
+                           mobile=True)
+            self.page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
+        return self
+
+    def fresh_page(self):
+        """The page loaded anew. Muted: headless chromium has no sound device to play to."""
+        self.page.call("Page.navigate", url=f"http://127.0.0.1:{self.port}/index.html?lang=en&mute=1")
+        return self.page
+
+    def __exit__(self, *exc):
+        if self.browser:
+            self.browser.terminate()
+            try:
+                self.browser.wait(10)
+            except subprocess.TimeoutExpired:
+                self.browser.kill()
+        self.server.terminate()
+        self.server.wait(10)
+        shutil.rmtree(self.profile, ignore_errors=True)
+        return False
+
+
+def run(out_dir):
+    os.makedirs(out_dir, exist_ok=True)
+    with Session() as session:
+        page = session.fresh_page()
         print("load the page")
-        page.call("Page.navigate", url=url)
         page.wait_running()
         expect("scene", page.probe("scene"), "Title")
         wait_for("the first writes (preferences) to reach IndexedDB", lambda: page.probe("save") == "saved")
@@ -222,16 +252,6 @@ def run(out_dir):
         errors = [line for line in page.console if "exception" in line or "Aborted" in line]
         if errors:
             raise Failure("the page logged errors:\n  " + "\n  ".join(errors))
-    finally:
-        if browser:
-            browser.terminate()
-            try:
-                browser.wait(10)
-            except subprocess.TimeoutExpired:
-                browser.kill()
-        server.terminate()
-        server.wait(10)
-        shutil.rmtree(profile, ignore_errors=True)
 
 
 def main():
