@@ -23,7 +23,8 @@ import websocket  # Debian's python3-websocket
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 WIDTH, HEIGHT = 540, 960
 STAGE = "Stage"  # the name in content/scenes/1_stage.json
-TIMEOUT = 60.0  # seconds for any one step: a cold start compiles the wasm on a busy machine
+# Seconds for any one step: a cold start compiles the wasm on a busy machine.
+TIMEOUT = float(os.environ.get("WEB_TEST_TIMEOUT", "60"))
 
 
 class Failure(Exception):
@@ -182,8 +183,9 @@ class Session:
         return self
 
     def fresh_page(self):
-        """The page loaded anew. Muted: headless chromium has no sound device to play to."""
-        self.page.call("Page.navigate", url=f"http://127.0.0.1:{self.port}/index.html?lang=en&mute=1")
+        """The page loaded anew, muted unless WEB_TEST_SOUND=1 (see the README's known gaps)."""
+        mute = "" if os.environ.get("WEB_TEST_SOUND") == "1" else "&mute=1"
+        self.page.call("Page.navigate", url=f"http://127.0.0.1:{self.port}/index.html?lang=en{mute}")
         return self.page
 
     def __exit__(self, *exc):
