@@ -12,6 +12,7 @@
 #include "engine/core/math.h"
 #include "engine/platform/event_pump.h"
 #include "engine/render/draw_list.h"
+#include "engine/services/desktop_ad_settings.h"
 #include "engine/time/frame_loop.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_renderer.h"
@@ -33,6 +34,7 @@ struct RuntimeOptions {
   std::string content;  // empty: the content folder built with the program
   std::string dataDir;
   std::string lang;
+  engine::DesktopAdOverrides ads;
 };
 
 struct PointerEvent {
@@ -59,6 +61,8 @@ class Runtime : private engine::PlatformListener {
   void QueuePointer(PointerEvent event) { pointerQueue_.push_back(event); }
   // A key pressed in the next frame's input phase and released in the one after (headless runs).
   void QueueKey(engine::Key key) { keyQueue_.push_back(key); }
+  // Text typed in the next frame's input phase (headless runs).
+  void QueueText(std::string text) { textQueue_.push_back(std::move(text)); }
 
   // Draws the current state and saves it (headless renders only when asked).
   bool SaveScreenshot(const std::string& path, std::string& error);
@@ -82,9 +86,16 @@ class Runtime : private engine::PlatformListener {
   void OnPointerMove(engine::Vec2 canvas) override;
   void OnPointerUp(engine::Vec2 canvas) override;
   void OnKeyDown(engine::Key key) override;
+  void OnText(std::string_view text) override;
   void OnKeyUp(engine::Key key) override;
   void OnQuit() override;
   void OnMinimized(bool minimized) override;
+  void OnFocus(bool focused) override;
+  // Pauses or resumes the app when the reasons to be away (minimised, out of focus, a full-screen
+  // ad) change; the time away is measured here for the logic that asks how long the player was gone.
+  void FollowAway();
+  // A window's wall clock, or a headless run's sum of steps.
+  double AwayClock() const;
   void DeliverQueued();
   void DrawFrame(bool present);
   void PerformSceneLoad();
@@ -99,11 +110,15 @@ class Runtime : private engine::PlatformListener {
   engine::FrameLoop loop_;
   std::deque<PointerEvent> pointerQueue_;
   std::deque<engine::Key> keyQueue_;
+  std::deque<std::string> textQueue_;
   std::vector<engine::Key> keysHeld_;
   bool quit_ = false;
   bool sceneRefused_ = false;
   bool minimized_ = false;
-  double minimizedAt_ = 0;  // MonotonicSeconds when the window was minimised
+  bool unfocused_ = false;
+  bool away_ = false;
+  double awaySince_ = 0;  // AwayClock when the app went away
+  double stepClock_ = 0;
   uint64_t sceneLoads_ = 0;
 };
 
