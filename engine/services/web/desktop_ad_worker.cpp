@@ -43,13 +43,13 @@ DesktopAdWorker::~DesktopAdWorker() {
   waited_ = 0;
 }
 
-void DesktopAdWorker::After(double seconds, std::function<void()> task, bool timer) {
+void DesktopAdWorker::After(double seconds, std::function<void()> task) {
   {
     std::lock_guard lock(mutex_);
     if (stop_) return;
     const auto due = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    tasks_.emplace(due, Task{std::move(task), timer});
-    if (!timer) ++waited_;
+    tasks_.emplace(due, std::move(task));
+    ++waited_;
   }
   // Each task gets its own timer; Run() takes whatever is due when one fires, in due order.
   fire = [](void* arg) {
@@ -64,16 +64,14 @@ void DesktopAdWorker::After(double seconds, std::function<void()> task, bool tim
 void DesktopAdWorker::WaitIdle() {
   // Nothing can block in a page: what is waited for runs now, in due order.
   for (;;) {
-    Task task;
+    std::function<void()> task;
     {
       std::lock_guard lock(mutex_);
-      auto it = tasks_.begin();
-      while (it != tasks_.end() && it->second.timer) ++it;
-      if (it == tasks_.end()) return;
-      task = std::move(it->second);
-      tasks_.erase(it);
+      if (tasks_.empty()) return;
+      task = std::move(tasks_.begin()->second);
+      tasks_.erase(tasks_.begin());
     }
-    task.run();
+    task();
     std::lock_guard lock(mutex_);
     --waited_;
   }
@@ -81,7 +79,7 @@ void DesktopAdWorker::WaitIdle() {
 
 void DesktopAdWorker::Run() {
   for (;;) {
-    Task task;
+    std::function<void()> task;
     {
       std::lock_guard lock(mutex_);
       if (stop_ || tasks_.empty()) return;
@@ -93,9 +91,9 @@ void DesktopAdWorker::Run() {
       task = std::move(tasks_.begin()->second);
       tasks_.erase(tasks_.begin());
     }
-    task.run();
+    task();
     std::lock_guard lock(mutex_);
-    if (!task.timer) --waited_;
+    --waited_;
   }
 }
 
