@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """The browser build played in Debian's headless chromium, driven over its remote debugging protocol.
 
-Loads the page from 127.0.0.1, reaches the title, taps into the stage with touch events, turns a
-wall, picks up the towel, waits until the save is in IndexedDB, reloads the page and finds the towel
+Loads the page from 127.0.0.1, reaches the title, taps into the stage with touch events, skips the
+guide, turns a wall, picks up the towel, waits until the save is in IndexedDB, reloads the page and finds the towel
 still in the item box. Every step leaves a screenshot in OUT_DIR (look at them).
 
     tests/web/browser_test.py [OUT_DIR]     default out/web-test; needs out/web (scripts/web)
@@ -218,6 +218,9 @@ def run(out_dir):
         print("tap into the stage")
         page.tap("CanvasTitle/TapStart")
         wait_for("the stage", lambda: page.probe("scene") == STAGE)
+        page.idle()
+        page.shot(out_dir, "02_stage_guide")
+        page.tap("CanvasGame/Tutorial/Guide/SkipButton")  # the guide a new game opens
         page.idle()
         expect("view", page.probe("view"), "1")
         page.shot(out_dir, "02_stage_wall1")
