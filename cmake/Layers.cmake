@@ -5,6 +5,13 @@
 set(ESCAPE_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
 file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/engine/*.cpp)
+# A web/ folder holds the browser's side of its neighbours; the browser build swaps those in
+# (cmake/WebDeps.cmake names which desktop files they replace).
+if(EMSCRIPTEN)
+  list(FILTER ENGINE_SOURCES EXCLUDE REGEX "${ESCAPE_WEB_REPLACED}")
+else()
+  list(FILTER ENGINE_SOURCES EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/engine/(.*/)?web/")
+endif()
 add_library(engine OBJECT ${ENGINE_SOURCES})
 target_include_directories(engine PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_options(engine PRIVATE ${ESCAPE_WARNINGS})
@@ -38,7 +45,7 @@ else()
   target_link_libraries(app INTERFACE game engine)
 endif()
 
-if(EXISTS ${CMAKE_SOURCE_DIR}/app/main.cpp)
+if(EXISTS ${CMAKE_SOURCE_DIR}/app/main.cpp AND NOT EMSCRIPTEN)
   add_executable(escape ${CMAKE_SOURCE_DIR}/app/main.cpp)
   target_link_libraries(escape PRIVATE app game engine)
 endif()

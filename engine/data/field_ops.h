@@ -280,7 +280,11 @@ Json Save(const F& field, const SaveContext& ctx) {
     return ctx.AssetPathOf(field.get());
   } else if constexpr (IsVector<F>::value) {
     Json out = Json::array();
-    for (const auto& e : field) out.push_back(Save(e, ctx));
+    // A std::vector<bool> element is a proxy in some libraries (the browser build's): made a bool.
+    if constexpr (std::is_same_v<typename F::value_type, bool>)
+      for (bool e : field) out.push_back(e);
+    else
+      for (const auto& e : field) out.push_back(Save(e, ctx));
     return out;
   } else if constexpr (std::is_same_v<F, Event>) {
     Json out = Json::array();

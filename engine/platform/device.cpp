@@ -22,6 +22,7 @@ bool hasOverride = false;         // guarded by deviceMutex
 std::string overrideTag;          // guarded by deviceMutex
 Device::Opener opener;            // guarded by deviceMutex
 Device::CaptureFunction capture;  // guarded by deviceMutex
+Device::Sharer sharer;            // guarded by deviceMutex
 
 std::string Lower(std::string_view s) {
   std::string out(s);
@@ -245,7 +246,18 @@ bool Device::Share(const std::string& imagePath, const std::string& text, const 
     return false;
   }
   Log::Info("Share: image " + imagePath + ", text \"" + text + "\"" + (link.empty() ? "" : ", link \"" + link + "\""));
+  Sharer chosen;
+  {
+    std::lock_guard lock(deviceMutex);
+    chosen = sharer;
+  }
+  if (chosen) return chosen(imagePath, text, link);
   return OpenURL(ShareIntentURL(text, link));
+}
+
+void Device::SetSharer(Sharer value) {
+  std::lock_guard lock(deviceMutex);
+  sharer = std::move(value);
 }
 
 void Device::SetCaptureFunction(CaptureFunction value) {

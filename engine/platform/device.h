@@ -43,6 +43,9 @@ class Device {
   // Desktop sharing: the image is already written; opens a web share intent carrying the text and
   // the link through OpenURL and logs what was shared.
   static bool Share(const std::string& imagePath, const std::string& text, const std::string& link = "");
+  // A platform with a share sheet of its own (the browser's) takes over after the image check.
+  using Sharer = std::function<bool(const std::string& imagePath, const std::string& text, const std::string& link)>;
+  static void SetSharer(Sharer sharer);  // empty: the web share intent
   static std::string ShareIntentURL(const std::string& text, const std::string& link);
   static std::string UrlEncode(std::string_view text);
 

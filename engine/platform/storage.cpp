@@ -20,8 +20,20 @@ namespace engine {
 namespace {
 
 std::mutex dirMutex;
-std::string overrideDir;          // guarded by dirMutex
-std::set<std::string> sweptDirs;  // guarded by dirMutex
+std::string overrideDir;               // guarded by dirMutex
+std::set<std::string> sweptDirs;       // guarded by dirMutex
+Storage::WriteObserver writeObserver;  // guarded by dirMutex
+
+StorageResult Observed(StorageResult result) {
+  if (!result) return result;
+  Storage::WriteObserver observer;
+  {
+    std::lock_guard lock(dirMutex);
+    observer = writeObserver;
+  }
+  if (observer) observer();
+  return result;
+}
 
 std::string ErrnoText(int err) { return std::strerror(err); }
 
@@ -112,6 +124,11 @@ std::string Storage::DataDir() {
   return DefaultDataDir();
 }
 
+void Storage::SetWriteObserver(WriteObserver observer) {
+  std::lock_guard lock(dirMutex);
+  writeObserver = std::move(observer);
+}
+
 void Storage::SetDataDir(std::string dir) {
   std::lock_guard lock(dirMutex);
   overrideDir = dir.empty() ? std::string() : StripTrailingSlashes(std::move(dir));
@@ -195,7 +212,7 @@ StorageResult Storage::Rename(std::string_view from, std::string_view to) {
   if (int err = SyncDirectory(DataDir()); err != 0) {
     return StorageResult::Fail("renamed " + a + " but could not flush its directory: " + ErrnoText(err));
   }
-  return StorageResult::Ok();
+  return Observed(StorageResult::Ok());
 }
 
 StorageResult Storage::Remove(std::string_view name) {
@@ -204,7 +221,7 @@ StorageResult Storage::Remove(std::string_view name) {
   if (unlink(path.c_str()) != 0 && errno != ENOENT) {
     return StorageResult::Fail("cannot remove " + path + ": " + ErrnoText(errno));
   }
-  return StorageResult::Ok();
+  return Observed(StorageResult::Ok());
 }
 
 StorageResult Storage::ReadPath(const std::string& path, std::string& contents, size_t maxBytes) {
@@ -242,7 +259,7 @@ StorageResult Storage::WritePathAtomic(const std::string& path, std::string_view
     // possible.
     return StorageResult::Fail("wrote " + path + " but could not flush its directory " + dir + ": " + ErrnoText(err));
   }
-  return StorageResult::Ok();
+  return Observed(StorageResult::Ok());
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -63,6 +64,11 @@ class Storage {
   static StorageResult ReadPath(const std::string& path, std::string& contents,
                                 size_t maxBytes = FileRead::DATA_MAX_BYTES);
   static StorageResult WritePathAtomic(const std::string& path, std::string_view contents);
+
+  // Told after every write, rename or removal that succeeded, on the thread that made it. A platform
+  // whose files are a cache of slower storage (the browser's) flushes from here. Empty: none.
+  using WriteObserver = std::function<void()>;
+  static void SetWriteObserver(WriteObserver observer);
 
   // Temporary files left behind by a process that died mid-write are named ".<name>.tmp-XXXXXX".
   static bool IsTemporaryName(std::string_view name);

@@ -128,6 +128,21 @@ TEST_F(OpenUrlTest, ShareOpensAWebIntentWithTheEncodedText) {
   EXPECT_TRUE(Log::Contains(dir / "missing.png"));
 }
 
+TEST_F(OpenUrlTest, AShareSheetTakesOverOnlyOnceThePictureExists) {
+  TempDir dir;
+  std::ofstream(dir / "image.png") << "png";
+  std::vector<std::string> shared;
+  Device::SetSharer([&](const std::string& path, const std::string& text, const std::string& link) {
+    shared.push_back(path + "|" + text + "|" + link);
+    return false;  // the sheet's answer is the share's answer
+  });
+  EXPECT_FALSE(Device::Share(dir / "image.png", "text", "https://example.com"));
+  EXPECT_FALSE(Device::Share(dir / "missing.png", "text"));
+  Device::SetSharer(nullptr);
+  EXPECT_EQ(shared, std::vector<std::string>{dir / "image.png" + std::string("|text|https://example.com")});
+  EXPECT_TRUE(opened.empty());
+}
+
 TEST(DeviceTest, UrlEncodingKeepsOnlyUnreservedCharacters) {
   EXPECT_EQ(Device::UrlEncode("a b&c=d/e?f#g+h~i-j_k.l"), "a%20b%26c%3Dd%2Fe%3Ff%23g%2Bh~i-j_k.l");
   EXPECT_EQ(Device::UrlEncode("日"), "%E6%97%A5");

@@ -145,6 +145,23 @@ TEST_F(StorageTest, AFailedWriteLeavesTheOldFileAndSaysSo) {
   EXPECT_EQ(ListDir(Storage::DataDir()), std::vector<std::string>{"save.json"});
 }
 
+// A cache in front of slower storage (the browser's) flushes on this: a missed success would lose a
+// save, a failure told as a write would flush nothing new.
+TEST_F(StorageTest, TheWriteObserverHearsEverySuccessAndNoFailure) {
+  int told = 0;
+  Storage::SetWriteObserver([&] { ++told; });
+  EXPECT_TRUE(Storage::WriteAtomic("a.json", "1"));
+  EXPECT_TRUE(Storage::Rename("a.json", "b.json"));
+  EXPECT_TRUE(Storage::Remove("b.json"));
+  EXPECT_TRUE(Storage::WritePathAtomic(Storage::PathOf("c.json"), "3"));
+  EXPECT_EQ(told, 4);
+  EXPECT_FALSE(Storage::WriteAtomic("../x", "1"));
+  EXPECT_FALSE(Storage::Rename("missing.json", "d.json"));
+  EXPECT_FALSE(Storage::WritePathAtomic(dir.path() + "/no/such/dir/e.json", "5"));
+  Storage::SetWriteObserver(nullptr);
+  EXPECT_EQ(told, 4);
+}
+
 TEST_F(StorageTest, LeftoversOfInterruptedWritesAreSweptWhenOld) {
   const std::string data = dir.path() + "/data";
   mkdir(data.c_str(), 0755);
