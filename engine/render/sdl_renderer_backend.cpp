@@ -30,6 +30,16 @@ bool Intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) {
 
 }  // namespace
 
+// The whole sprite's size in target pixels (before its UV crop): what its texture is made for.
+void SdlRendererBackend::PixelSize(const DrawCommand& command, const Mapping& m, float& width, float& height) {
+  SDL_FPoint p[3];
+  for (int i : {0, 1, 3}) {
+    p[i == 3 ? 2 : i] = {m.originX + command.corners[i].x * m.scaleX, m.originY - command.corners[i].y * m.scaleY};
+  }
+  width = Distance(p[0], p[2]) / std::max(std::fabs(command.uv.Width()), 1e-4f);
+  height = Distance(p[0], p[1]) / std::max(std::fabs(command.uv.Height()), 1e-4f);
+}
+
 SdlRendererBackend::~SdlRendererBackend() { Detach(); }
 
 void SdlRendererBackend::Attach(SDL_Renderer* renderer) {
@@ -64,13 +74,40 @@ void SdlRendererBackend::Render(const DrawList& list) {
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
   SDL_RenderFillRect(renderer_, &viewport);
 
+  Draw(list, OutputMapping(box));
+  // Pictures made ahead become textures in the time a frame has left; the budget keeps a frame
+  // that finds many of them ready from running long.
+  textures_->UploadReady(UPLOAD_SECONDS_PER_FRAME);
+}
+
+SdlRendererBackend::Mapping SdlRendererBackend::OutputMapping(const Letterbox& box) const {
   Mapping mapping;
   mapping.scaleX = box.ScaleX();
   mapping.scaleY = box.ScaleY();
   mapping.originX = static_cast<float>(box.viewportX);
   mapping.originY = box.viewportY + box.canvasSize.y * mapping.scaleY;
-  mapping.bounds = viewport;
-  Draw(list, mapping);
+  mapping.bounds = {box.viewportX, box.viewportY, box.viewportWidth, box.viewportHeight};
+  return mapping;
+}
+
+void SdlRendererBackend::WhileIdle() {
+  if (textures_) textures_->UploadReady(UPLOAD_SECONDS_IDLE);
+}
+
+void SdlRendererBackend::Prefetch(const DrawList& list) {
+  if (!renderer_) return;
+  Letterbox box = letterbox();
+  if (box.viewportWidth == 0 || box.viewportHeight == 0) return;
+  PrefetchList(list, OutputMapping(box), false);
+}
+
+void SdlRendererBackend::PrefetchList(const DrawList& list, const Mapping& m, bool urgent) {
+  for (const DrawCommand& command : list.commands()) {
+    if (!command.sprite || !command.sprite->IsVector()) continue;
+    float width = 0, height = 0;
+    PixelSize(command, m, width, height);
+    textures_->Prefetch(*command.sprite, width, height, urgent);
+  }
 }
 
 bool SdlRendererBackend::ClipFor(const DrawList& list, int clip, const Mapping& m, SDL_Rect& out) const {
@@ -87,6 +124,7 @@ bool SdlRendererBackend::ClipFor(const DrawList& list, int clip, const Mapping& 
 }
 
 void SdlRendererBackend::Draw(const DrawList& list, const Mapping& m) {
+  PrefetchList(list, m, true);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   vertices_.clear();
   indices_.clear();
@@ -103,8 +141,8 @@ void SdlRendererBackend::Draw(const DrawList& list, const Mapping& m) {
     SDL_Texture* texture = nullptr;
     const Rect& uv = command.uv;
     if (command.sprite) {
-      float width = Distance(p[0], p[3]) / std::max(std::fabs(uv.Width()), 1e-4f);
-      float height = Distance(p[0], p[1]) / std::max(std::fabs(uv.Height()), 1e-4f);
+      float width = 0, height = 0;
+      PixelSize(command, m, width, height);
       texture = textures_->Get(*command.sprite, width, height);
       if (!texture) continue;
     }

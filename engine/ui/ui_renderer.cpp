@@ -7,6 +7,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/text_renderer.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_system.h"
 #include "engine/ui/sorted_drawable.h"
 #include "engine/ui/text.h"
@@ -37,6 +38,46 @@ void UiRenderer::Build(Scene& scene, DrawList& list) {
   list.Clear();
   order_.Build(scene);
   Emit(order_, list);
+}
+
+void UiRenderer::QueuePrefetch(Scene& scene) {
+  prefetch_.clear();
+  // Deepest last, so that the walk pops the shown roots first and then the views in the order the
+  // scene lists them.
+  std::vector<GameObject*> stack;
+  for (auto it = scene.roots().rbegin(); it != scene.roots().rend(); ++it) stack.push_back(it->get());
+  std::vector<GameObject*> found;
+  while (!stack.empty()) {
+    GameObject* object = stack.back();
+    stack.pop_back();
+    if (!object->parent() || !object->activeSelf()) found.push_back(object);
+    for (size_t i = object->childCount(); i-- > 0;) stack.push_back(object->GetChild(i));
+  }
+  for (auto it = found.rbegin(); it != found.rend(); ++it) prefetch_.push_back(Ref<GameObject>(*it));
+}
+
+bool UiRenderer::PrefetchNext(RenderBackend& backend) {
+  while (!prefetch_.empty()) {
+    Ref<GameObject> next = prefetch_.back();
+    prefetch_.pop_back();
+    GameObject* root = next.Get();
+    if (!root || root->destroyPending()) continue;
+    snapshotList_.Clear();
+    snapshotList_.SetPixelScale(backend.PixelScale());
+    snapshotOrder_.BuildSubtree(*root);
+    // Pictures only: texts are set on the main thread when shown, and a text set here would be a
+    // cost paid now for a line that may never show. Opaque, since a picture faded out now is
+    // usually about to fade in.
+    for (const UiNode& node : snapshotOrder_.nodes()) {
+      if (node.kind == UiNode::Kind::PushClip) snapshotList_.PushClip(node.clip);
+      else if (node.kind == UiNode::Kind::PopClip) snapshotList_.PopClip();
+      else if (node.kind == UiNode::Kind::Graphic && node.visible && dynamic_cast<Image*>(node.graphic))
+        node.graphic->Populate(snapshotList_, node.toCanvas, Color{1, 1, 1, 1});
+    }
+    backend.Prefetch(snapshotList_);
+    return true;
+  }
+  return false;
 }
 
 std::shared_ptr<Sprite> UiRenderer::Snapshot(GameObject& root, RenderBackend& backend, float pixelsPerUnit,

@@ -24,6 +24,8 @@ class SdlRendererBackend : public virtual RenderBackend {
   Letterbox letterbox() const override;
   Bitmap CaptureFrame(std::string& error) override;
   bool SaveScreenshot(const std::string& path, std::string& error) override;
+  void WhileIdle() override;
+  void Prefetch(const DrawList& list) override;
   std::shared_ptr<Sprite> RenderToSprite(const DrawList& list, const Rect& canvasRegion, int pixelWidth,
                                          int pixelHeight, std::string& error) override;
 
@@ -44,6 +46,13 @@ class SdlRendererBackend : public virtual RenderBackend {
     SDL_Rect bounds{0, 0, 0, 0};
   };
   void Draw(const DrawList& list, const Mapping& mapping);
+  Mapping OutputMapping(const Letterbox& box) const;
+  static void PixelSize(const DrawCommand& command, const Mapping& m, float& width, float& height);
+  static constexpr double UPLOAD_SECONDS_PER_FRAME = 0.002;
+  static constexpr double UPLOAD_SECONDS_IDLE = 0.008;
+  // Asks for every vector picture of `list` drawn through `mapping` at once, so that several
+  // missing ones are rasterised side by side rather than one after the other.
+  void PrefetchList(const DrawList& list, const Mapping& mapping, bool urgent);
   bool ClipFor(const DrawList& list, int clip, const Mapping& mapping, SDL_Rect& out) const;
   void Flush(SDL_Texture* texture);
   // Axis-aligned quads (the common case: no rotation) are copied as rectangles, which maps texels to
