@@ -79,7 +79,7 @@ bool Runtime::Start(const RuntimeOptions& options, std::string& error) {
     if (!saved) Log::Error(problem);
     return saved;
   });
-  Audio::Open(options.mute || !options.window);
+  Audio::OpenInBackground(options.mute || !options.window);
   // The project's drawing layers, back to front: the side menu draws above the game while shown.
   SortingLayers::Define({SortingLayers::DEFAULT, SideMenu::SHOWN_LAYER});
   events_ = std::make_unique<EventSystem>();
