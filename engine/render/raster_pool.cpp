@@ -14,14 +14,17 @@ bool RasterJob::Ready() const {
 void RasterJob::Run() {
   std::string error;
   SurfacePtr surface = Sprite::RasterizeDocument(*document_, naturalSize_, name_, width_, height_, error);
+  // Read here, on the worker: a scan of a full-screen picture would cost the frame milliseconds.
+  bool opaque = IsOpaque(surface.get());
   std::lock_guard lock(mutex_);
   surface_ = std::move(surface);
+  opaque_ = opaque;
   error_ = std::move(error);
   done_ = true;
   finished_.notify_all();
 }
 
-SurfacePtr RasterJob::Take(std::string& error) {
+SurfacePtr RasterJob::Take(std::string& error, bool& opaque) {
   std::unique_lock lock(mutex_);
   if (!claimed_) {
     claimed_ = true;
@@ -31,6 +34,7 @@ SurfacePtr RasterJob::Take(std::string& error) {
   }
   finished_.wait(lock, [this] { return done_; });
   error = error_;
+  opaque = opaque_;
   return std::move(surface_);
 }
 

@@ -79,22 +79,30 @@ SDL_Texture* TextureCache::Upload(SDL_Surface* surface, const Sprite& sprite) {
 void TextureCache::Adopt(const Sprite& sprite, SDL_Texture* texture) {
   Forget(sprite.id());
   SpriteTextures& textures = sprites_[sprite.id()];
-  textures.entries.push_back({0, 0, texture, frame_, nullptr});
+  textures.entries.push_back({0, 0, texture, frame_, nullptr, false});
 }
 
-SDL_Texture* TextureCache::Get(const Sprite& sprite, float pixelWidth, float pixelHeight) {
+SDL_Texture* TextureCache::Get(const Sprite& sprite, float pixelWidth, float pixelHeight, bool* opaque) {
   SpriteTextures& textures = sprites_[sprite.id()];
   if (textures.failed) return nullptr;
-  if (sprite.IsVector()) return GetVector(sprite, textures, pixelWidth, pixelHeight);
-  if (!textures.entries.empty()) return textures.entries.front().texture;
-  SurfacePtr pixels = SurfaceOver(*sprite.pixels());
-  SDL_Texture* texture = pixels ? Upload(pixels.get(), sprite) : nullptr;
-  if (!texture) {
-    Fail(sprite, textures, "cannot make a texture for sprite '" + sprite.path() + "': " + SDL_GetError());
-    return nullptr;
+  Entry* entry = nullptr;
+  if (sprite.IsVector()) {
+    entry = GetVector(sprite, textures, pixelWidth, pixelHeight);
+  } else if (!textures.entries.empty()) {
+    entry = &textures.entries.front();
+  } else {
+    SurfacePtr pixels = SurfaceOver(*sprite.pixels());
+    SDL_Texture* texture = pixels ? Upload(pixels.get(), sprite) : nullptr;
+    if (!texture) {
+      Fail(sprite, textures, "cannot make a texture for sprite '" + sprite.path() + "': " + SDL_GetError());
+      return nullptr;
+    }
+    textures.entries.push_back({0, 0, texture, frame_, nullptr, IsOpaque(pixels.get())});
+    entry = &textures.entries.back();
   }
-  textures.entries.push_back({0, 0, texture, frame_, nullptr});
-  return texture;
+  if (!entry) return nullptr;
+  if (opaque) *opaque = entry->opaque;
+  return entry->texture;
 }
 
 TextureCache::VectorSize TextureCache::SizeFor(const Sprite& sprite, const SpriteTextures& textures, float pixelWidth,
@@ -130,7 +138,7 @@ void TextureCache::Destroy(Entry& entry) {
 
 bool TextureCache::Finish(const Sprite& sprite, SpriteTextures& textures, Entry& entry) {
   std::string error;
-  SurfacePtr raster = entry.job->Take(error);
+  SurfacePtr raster = entry.job->Take(error, entry.opaque);
   entry.job.reset();
   entry.texture = raster ? Upload(raster.get(), sprite) : nullptr;
   if (entry.texture) return true;
@@ -146,7 +154,11 @@ void TextureCache::Prefetch(const Sprite& sprite, float pixelWidth, float pixelH
   SpriteTextures& textures = sprites_[sprite.id()];
   if (textures.failed) return;
   VectorSize size = SizeFor(sprite, textures, pixelWidth, pixelHeight);
-  if (Find(textures, size)) return;
+  if (Entry* hit = Find(textures, size)) {
+    // Drawn this frame: what makes room for a new size must not take it.
+    if (urgent) hit->lastUsed = frame_;
+    return;
+  }
   Entry entry;
   entry.width = size.alongX ? size.wanted : 0;
   entry.height = size.alongX ? 0 : size.wanted;
@@ -197,8 +209,8 @@ void TextureCache::MakeRoom(SpriteTextures& textures) {
   }
 }
 
-SDL_Texture* TextureCache::GetVector(const Sprite& sprite, SpriteTextures& textures, float pixelWidth,
-                                     float pixelHeight) {
+TextureCache::Entry* TextureCache::GetVector(const Sprite& sprite, SpriteTextures& textures, float pixelWidth,
+                                             float pixelHeight) {
   VectorSize size = SizeFor(sprite, textures, pixelWidth, pixelHeight);
   // Drawn at a ladder size, the sprite is rasterised once more at its exact size when it settles;
   // the frame that does so must be drawn although nothing else changed.
@@ -206,7 +218,7 @@ SDL_Texture* TextureCache::GetVector(const Sprite& sprite, SpriteTextures& textu
   if (Entry* hit = Find(textures, size)) {
     if (hit->job && !Finish(sprite, textures, *hit)) return nullptr;
     hit->lastUsed = frame_;
-    return hit->texture;
+    return hit;
   }
 
   std::string error;
@@ -221,8 +233,9 @@ SDL_Texture* TextureCache::GetVector(const Sprite& sprite, SpriteTextures& textu
   }
   textures.lastRasterFrame = frame_;
   MakeRoom(textures);
-  textures.entries.push_back({alongX ? wanted : 0, alongX ? 0 : wanted, texture, frame_, nullptr});
-  return texture;
+  textures.entries.push_back(
+      {alongX ? wanted : 0, alongX ? 0 : wanted, texture, frame_, nullptr, IsOpaque(raster.get())});
+  return &textures.entries.back();
 }
 
 }  // namespace engine

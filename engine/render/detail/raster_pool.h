@@ -26,9 +26,9 @@ class RasterJob {
  public:
   // Finished, with or without a surface.
   bool Ready() const;
-  // The surface (null with `error` set on failure), running or waiting for the job as needed.
-  // Once only.
-  SurfacePtr Take(std::string& error);
+  // The surface (null with `error` set on failure) and whether it is fully opaque, running or
+  // waiting for the job as needed. Once only.
+  SurfacePtr Take(std::string& error, bool& opaque);
 
  private:
   friend class RasterPool;
@@ -43,6 +43,7 @@ class RasterJob {
   bool claimed_ = false;
   bool done_ = false;
   SurfacePtr surface_;
+  bool opaque_ = false;
   std::string error_;
 };
 

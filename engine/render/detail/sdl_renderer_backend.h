@@ -46,6 +46,17 @@ class SdlRendererBackend : public virtual RenderBackend {
     SDL_Rect bounds{0, 0, 0, 0};
   };
   void Draw(const DrawList& list, const Mapping& mapping);
+  // A command made ready to draw: its target corners, clip and texture, or skipped.
+  struct Prepared {
+    SDL_FPoint p[4];
+    SDL_Rect clip{0, 0, 0, 0};
+    SDL_Texture* texture = nullptr;
+    bool skip = false;
+    bool hides = false;  // opaque and upright: nothing below it shows through
+  };
+  void Prepare(const DrawList& list, const Mapping& mapping);
+  // Skips the commands that opaque commands drawn after them cover entirely.
+  void CullHidden();
   Mapping OutputMapping(const Letterbox& box) const;
   static void PixelSize(const DrawCommand& command, const Mapping& m, float& width, float& height);
   static constexpr double UPLOAD_SECONDS_PER_FRAME = 0.002;
@@ -64,6 +75,10 @@ class SdlRendererBackend : public virtual RenderBackend {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<TextureCache> textures_;
   Color clearColor_ = Color::Black();
+  // Buffers of every frame's drawing; their capacity is kept, so a steady frame allocates nothing.
+  std::vector<Prepared> prepared_;
+  size_t preparedCount_ = 0;
+  std::vector<SDL_Rect> occluders_, pieces_, spare_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
 };

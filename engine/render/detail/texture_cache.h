@@ -39,7 +39,8 @@ class TextureCache {
 
   // A texture showing `sprite` drawn over about pixelWidth x pixelHeight output pixels (the whole
   // sprite, before any UV cropping). Null when it cannot be made; the reason is logged once.
-  SDL_Texture* Get(const Sprite& sprite, float pixelWidth, float pixelHeight);
+  // `opaque`, when given, tells whether the texture is fully opaque.
+  SDL_Texture* Get(const Sprite& sprite, float pixelWidth, float pixelHeight, bool* opaque = nullptr);
 
   // Starts rasterising `sprite` on a worker for the size Get(sprite, pixelWidth, pixelHeight) would
   // want, unless that texture is there or on its way; raster sprites are ignored. `urgent` puts it
@@ -68,6 +69,7 @@ class TextureCache {
     SDL_Texture* texture = nullptr;  // null while `job` makes its picture
     uint64_t lastUsed = 0;
     std::shared_ptr<RasterJob> job;
+    bool opaque = false;
   };
   // The raster a vector sprite drawn at a pixel size wants: its size along the axis that needs the
   // larger scale, exact or on the ladder while the sprite keeps changing size.
@@ -82,7 +84,7 @@ class TextureCache {
   };
 
   SDL_Texture* Upload(SDL_Surface* surface, const Sprite& sprite);
-  SDL_Texture* GetVector(const Sprite& sprite, SpriteTextures& textures, float pixelWidth, float pixelHeight);
+  Entry* GetVector(const Sprite& sprite, SpriteTextures& textures, float pixelWidth, float pixelHeight);
   VectorSize SizeFor(const Sprite& sprite, const SpriteTextures& textures, float pixelWidth, float pixelHeight) const;
   static Entry* Find(SpriteTextures& textures, const VectorSize& size);
   // Makes the texture of an entry whose job was asked for ahead; false (and the sprite failed) when
