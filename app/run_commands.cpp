@@ -70,7 +70,11 @@ int PlayCommand(const CommandLine& cl) {
     double dt = now - last;
     last = now;
     runtime.Frame(dt > MAX_WINDOW_STEP ? MAX_WINDOW_STEP : dt);
-    if (runtime.presented()) ++shown;
+    if (runtime.presented() && ++shown == 1 && cl.quitAfter > 0) {
+      // What start-up measurements wait for: the moment the first frame is on screen.
+      std::printf("first frame shown\n");
+      std::fflush(stdout);
+    }
     // A presented frame waits for the display; one that changed nothing waits here instead, for
     // an event or the next frame, and an idle game wakes only at the low rate its timers need.
     if (!runtime.presented()) engine::EventPump::WaitForEvent(runtime.idle() ? IDLE_WAKE_SECONDS : FRAME_SECONDS);

@@ -175,12 +175,12 @@ void Runtime::DrawFrame(bool present) {
     std::swap(list_, shown_);
   }
   // Once a scene's first frame is on screen, the pictures of everything it may show next are made
-  // on worker threads, one subtree handed over a frame.
+  // on worker threads, handed over a millisecond of this thread's time a frame.
   if (active && prefetchedLoad_ != sceneLoads_) {
     prefetchedLoad_ = sceneLoads_;
     ui_.QueuePrefetch(*active);
   } else {
-    ui_.PrefetchNext(*backend_);
+    ui_.PrefetchSome(*backend_, PREFETCH_SECONDS_PER_FRAME);
   }
 }
 

@@ -76,6 +76,7 @@ class Runtime : private engine::PlatformListener {
   bool idle() const { return framesUnchanged_ >= IDLE_AFTER_FRAMES; }
   bool presented() const { return framesUnchanged_ == 0; }
   static constexpr int IDLE_AFTER_FRAMES = 30;
+  static constexpr double PREFETCH_SECONDS_PER_FRAME = 0.001;
   // True once a requested scene was refused (its problems were printed).
   bool sceneRefused() const { return sceneRefused_; }
   // Scenes started so far; a change tells that a scene arrived whose first frame has not run yet.

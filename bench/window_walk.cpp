@@ -1,9 +1,11 @@
 // Frame times in a real window (run it under Xvfb): the stage loaded, then the first turn to each of
 // the four walls with its slide, then every close-up of every wall shown for the first time, paced
-// like a 60 Hz display. Every frame from the load on counts, first visits included; the counters are
-// the median, the 99th percentile and the maximum of one walk, in milliseconds (the goal: the
-// maximum under 16.7 ms). `slowest_at` says where the slowest frame fell (0: the stage's first
-// second, 1-4: the turn to wall N, 5: a close-up).
+// like a 60 Hz display. A frame's time is its work: the window is made without waiting for the
+// display (SDL_RENDER_VSYNC=0), and the pacing sleeps out the rest of each 1/60 s. Every frame after
+// the stage's first counts, first visits included; the counters are the median, the 99th
+// percentile and the maximum of one walk, in milliseconds (the goal: the maximum under 16.7 ms),
+// and, apart, the stage's first frame (the one a scene load ends with) and the slowest frame of the
+// turns and of the close-ups.
 //
 //   xvfb-run -s "-screen 0 1200x2000x24" bench_window_walk
 #include <benchmark/benchmark.h>
@@ -27,6 +29,7 @@ namespace {
 
 constexpr double FRAME = 1.0 / 60;
 
+// Phases of the walk: 0 the stage's first second, 1-4 the turn to wall N, 5 the close-ups.
 struct Walk {
   std::vector<double> frames;  // milliseconds
   std::vector<int> phases;
@@ -53,6 +56,7 @@ void BM_WindowWalk(benchmark::State& state) {
     state.SkipWithError("needs a display: run it under xvfb-run");
     return;
   }
+  setenv("SDL_RENDER_VSYNC", "0", 1);
   char pattern[] = "/tmp/escape-walk-XXXXXX";
   std::string dataDir = mkdtemp(pattern) ? pattern : "/tmp/escape-walk";
   Walk walk;
@@ -91,17 +95,26 @@ void BM_WindowWalk(benchmark::State& state) {
   }
   std::filesystem::remove_all(dataDir);
 
-  std::vector<double> sorted = walk.frames;
+  if (walk.frames.size() < 2) return;
+  std::vector<double> sorted(walk.frames.begin() + 1, walk.frames.end());
   std::sort(sorted.begin(), sorted.end());
   auto at = [&](double q) { return sorted[std::min(sorted.size() - 1, size_t(q * double(sorted.size())))]; };
-  size_t slowest = size_t(std::max_element(walk.frames.begin(), walk.frames.end()) - walk.frames.begin());
+  auto slowest = [&](int from, int to) {
+    double worst = 0;
+    for (size_t i = 1; i < walk.frames.size(); ++i)
+      if (walk.phases[i] >= from && walk.phases[i] <= to) worst = std::max(worst, walk.frames[i]);
+    return worst;
+  };
   state.counters["median_ms"] = at(0.5);
   state.counters["p99_ms"] = at(0.99);
   state.counters["max_ms"] = sorted.back();
   state.counters["frames"] = double(sorted.size());
-  state.counters["slowest_at"] = walk.phases[slowest];
   state.counters["over_16_7ms"] =
       double(std::count_if(sorted.begin(), sorted.end(), [](double t) { return t > 16.7; }));
+  state.counters["first_frame_ms"] = walk.frames.front();
+  state.counters["max_settle_ms"] = slowest(0, 0);
+  state.counters["max_turn_ms"] = slowest(1, 4);
+  state.counters["max_closeup_ms"] = slowest(5, 5);
 }
 BENCHMARK(BM_WindowWalk)->Args({540, 960})->Args({1080, 1920})->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/scene.h"
+#include "engine/platform/clock.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text_renderer.h"
@@ -56,8 +57,9 @@ void UiRenderer::QueuePrefetch(Scene& scene) {
   for (auto it = found.rbegin(); it != found.rend(); ++it) prefetch_.push_back(Ref<GameObject>(*it));
 }
 
-bool UiRenderer::PrefetchNext(RenderBackend& backend) {
-  while (!prefetch_.empty()) {
+bool UiRenderer::PrefetchSome(RenderBackend& backend, double seconds) {
+  double until = MonotonicSeconds() + seconds;
+  while (!prefetch_.empty() && MonotonicSeconds() < until) {
     Ref<GameObject> next = prefetch_.back();
     prefetch_.pop_back();
     GameObject* root = next.Get();
@@ -75,9 +77,8 @@ bool UiRenderer::PrefetchNext(RenderBackend& backend) {
         node.graphic->Populate(snapshotList_, node.toCanvas, Color{1, 1, 1, 1});
     }
     backend.Prefetch(snapshotList_);
-    return true;
   }
-  return false;
+  return !prefetch_.empty();
 }
 
 std::shared_ptr<Sprite> UiRenderer::Snapshot(GameObject& root, RenderBackend& backend, float pixelsPerUnit,

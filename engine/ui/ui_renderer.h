@@ -33,12 +33,12 @@ class UiRenderer {
   std::shared_ptr<Sprite> Snapshot(GameObject& root, RenderBackend& backend, float pixelsPerUnit, std::string& error);
 
   // Ahead-of-need drawing for a window: QueuePrefetch notes every subtree of `scene` that is hidden
-  // now (views, close-ups, dialogs) and every shown root; each PrefetchNext call hands the pictures
-  // of one of them to `backend`'s workers, so that the frame that first shows it finds them made.
-  // One subtree a call keeps the main thread's share small enough for a frame that is shown.
-  // PrefetchNext returns false when nothing is left.
+  // now (views, close-ups, dialogs) and every shown root; each PrefetchSome call hands the pictures
+  // of the next ones to `backend`'s workers, so that the frame that first shows them finds them
+  // made. It stops once `seconds` of the calling thread have been spent (after one subtree at
+  // least), which keeps its share of a frame that is shown small. False when nothing is left.
   void QueuePrefetch(Scene& scene);
-  bool PrefetchNext(RenderBackend& backend);
+  bool PrefetchSome(RenderBackend& backend, double seconds);
 
   // The order of the last Build.
   const UiOrder& order() const { return order_; }
