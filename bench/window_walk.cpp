@@ -8,6 +8,7 @@
 // turns and of the close-ups.
 //
 //   xvfb-run -s "-screen 0 1200x2000x24" bench_window_walk
+//   WALK_WAIT=S: seconds on the stage before the walk begins (default 1: a player's first tap)
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -73,7 +74,8 @@ void BM_WindowWalk(benchmark::State& state) {
       state.SkipWithError(error.empty() ? "the stage was refused" : error.c_str());
       return;
     }
-    Run(runtime, walk, 1.0);
+    const char* wait = getenv("WALK_WAIT");
+    Run(runtime, walk, wait ? std::max(0.0, atof(wait)) : 1.0);
     Room* room = Room::instance.Get();
     if (!room) {
       state.SkipWithError("the stage has no room");

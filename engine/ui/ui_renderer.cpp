@@ -43,16 +43,18 @@ void UiRenderer::Build(Scene& scene, DrawList& list) {
 
 void UiRenderer::QueuePrefetch(Scene& scene) {
   prefetch_.clear();
-  // Deepest last, so that the walk pops the shown roots first and then the views in the order the
-  // scene lists them.
-  std::vector<GameObject*> stack;
-  for (auto it = scene.roots().rbegin(); it != scene.roots().rend(); ++it) stack.push_back(it->get());
-  std::vector<GameObject*> found;
-  while (!stack.empty()) {
-    GameObject* object = stack.back();
-    stack.pop_back();
-    if (!object->parent() || !object->activeSelf()) found.push_back(object);
-    for (size_t i = object->childCount(); i-- > 0;) stack.push_back(object->GetChild(i));
+  // Level by level from the roots: a hidden subtree near the top (a wall beside the one shown) is
+  // more likely shown soon than one nested deep inside another (a close-up's variant), so it goes
+  // to the workers first. The list is popped from its back.
+  std::vector<GameObject*> level, next, found;
+  for (auto& root : scene.roots()) level.push_back(root.get());
+  while (!level.empty()) {
+    next.clear();
+    for (GameObject* object : level) {
+      if (!object->parent() || !object->activeSelf()) found.push_back(object);
+      for (size_t i = 0; i < object->childCount(); ++i) next.push_back(object->GetChild(i));
+    }
+    level.swap(next);
   }
   for (auto it = found.rbegin(); it != found.rend(); ++it) prefetch_.push_back(Ref<GameObject>(*it));
 }
