@@ -17,7 +17,10 @@
 #include "engine/ui/canvas_group.h"
 #include "game/ads/ad_switches.h"
 #include "game/animations/cloud_animation.h"
+#include "game/debug/debug_manager.h"
 #include "game/items/item_box.h"
+#include "game/items/sort_item.h"
+#include "game/puzzles/order.h"
 #include "game/puzzles/rotate.h"
 #include "game/puzzles/rotate_supplements.h"
 #include "game/puzzles/slider.h"
@@ -28,6 +31,7 @@
 #include "game/puzzles/tap_inputs.h"
 #include "game/rooms/door.h"
 #include "game/rooms/fade_manager.h"
+#include "game/rooms/obstruct.h"
 #include "game/rooms/room_steps.h"
 #include "game/rooms/supplements_manager.h"
 #include "game/shell/clear_scene_manager.h"
@@ -43,8 +47,13 @@ using RoomSlot = RoomSteps::Slot;
 namespace {
 
 void InstallRoomSteps() {
-  // Room.MyInitialize, one pass each. Order and Lift belong to the sequence inputs and the lifts,
-  // which are not built yet.
+  // Room.MyInitialize, one pass each. Lift belongs to the lifts, which are not built yet.
+  RoomSteps::Set(RoomSlot::Order, [](GameObject& o) {
+    if (auto* order = o.GetComponent<Order>()) {
+      order->Ready();
+      order->ReadyInputAnim();
+    }
+  });
   RoomSteps::Set(RoomSlot::Slider, [](GameObject& o) {
     if (auto* slider = o.GetComponent<Slider>()) slider->Ready();
   });
@@ -91,8 +100,11 @@ void InstallRoomSteps() {
 }
 
 void InstallRoomLinks() {
-  // What the room and its doors ask of touch targets. checkAnswerNeedFlagID (the debug panel) and
-  // restoreLift (the lifts) stay empty until those exist.
+  // What the room and its doors ask of touch targets and of the debug panel. restoreLift (the lifts)
+  // stays empty until those exist.
+  RoomSteps::links().checkAnswerNeedFlagID = [] {
+    if (DebugManager* panel = DebugManager::instance.Get()) panel->CheckAnswerNeedFlagID();
+  };
   RoomSteps::links().touchFlags = [](const GameObject& object, int& needFlagID, int& removeFlagID) {
     const auto* target = object.GetComponent<TouchManager>();
     if (!target) return false;
@@ -112,6 +124,13 @@ void InstallStateLinks() {
   GameManager::links().fadeOut = [](float time, int scene) { FadeManager::FadeOut(time, scene); };
   GameManager::links().giveDebugItems = [](const GameManager& game, const std::vector<Item::Name>& items) {
     ItemBox::GiveDebugItems(game, items);
+  };
+}
+
+void InstallItemLinks() {
+  // A multi-item placement raises the rooms' input-blocking panel while its piece fades in.
+  SortItem::links().panel = [](bool shown) {
+    if (Obstruct* obstruct = Obstruct::instance.Get()) obstruct->OnPanel(shown);
   };
 }
 
@@ -142,7 +161,7 @@ void InstallSceneChecks() {
   engine::SceneLoader::AddSceneCheck([](const std::vector<GameObject*>& roots) { return StartupOrder::Check(roots); });
 }
 
-const bool installed = (InstallRoomSteps(), InstallRoomLinks(), InstallStateLinks(), InstallAdLinks(),
-                        InstallSaveTransactions(), InstallSceneChecks(), true);
+const bool installed = (InstallRoomSteps(), InstallRoomLinks(), InstallStateLinks(), InstallItemLinks(),
+                        InstallAdLinks(), InstallSaveTransactions(), InstallSceneChecks(), true);
 
 }  // namespace

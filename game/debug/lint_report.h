@@ -68,4 +68,7 @@ void CheckAnimations(LintReport& report);
 void CheckTargetSizes(LintReport& report);
 void CheckTextsFit(LintReport& report);
 void CheckPuzzles(LintReport& report);
+void CheckPatternAndPlacement(LintReport& report);
+void CheckSequences(LintReport& report);
+void CheckLocalization(LintReport& report);
 }  // namespace stage_lint

@@ -4,6 +4,9 @@
 #include "engine/data/type_registry.h"
 #include "engine/time/time.h"
 #include "game/puzzles/answer_action.h"
+#include "game/puzzles/answer_animation.h"
+#include "game/puzzles/input_animation.h"
+#include "game/puzzles/wrong_answer_animation.h"
 #include "game/shared/sound_players.h"
 #include "game/state/save_manager.h"
 
@@ -11,11 +14,16 @@ ESCAPE_REGISTER_COMPONENT(Answer);
 
 void Answer::Awake() {
   if (!inputSE) inputSE = SoundPlayers::Shared(*this, "click");
+  if (engine::GameObject* object = gameObject()) {
+    answerAnim = object->GetComponent<AnswerAnimation>();
+    wrongAnswerAnim = object->GetComponent<WrongAnswerAnimation>();
+  }
   ReadyInputAnim();
 }
 
 void Answer::ReadyInputAnim() {
-  // No input animation component exists in this build of the game; inputAnim keeps what it holds.
+  if (engine::GameObject* object = gameObject())
+    if (auto* animation = object->GetComponent<InputAnimation>()) inputAnim = animation;
 }
 
 void Answer::Update() {
