@@ -1,8 +1,8 @@
-// TimelineRun: one play of a Timeline on one TouchAnimation. It builds the sequences, runs the
-// moments, decides the conditions once, and reports entries the scene lacks (one line per entry and
-// play, naming the object, the animation and the entry), skipping their steps so that the play
-// still reaches its end and calls onComplete: the caller's input-blocking panel must come down.
-// A timeline that never completes reaches its end the same way and stops there.
+// TimelineRun: one play of a Timeline on one host (a TouchAnimation, an answer animation). It builds the sequences,
+// runs the moments, decides the conditions once, and reports entries the scene lacks (one line per entry and play,
+// naming the object, the animation and the entry), skipping their steps so that the play still reaches its end and
+// calls onComplete: the caller's input-blocking panel must come down. A timeline that never completes reaches its end
+// the same way and stops there.
 #pragma once
 
 #include <memory>
@@ -15,6 +15,7 @@
 #include "engine/time/routine.h"
 #include "engine/time/tween.h"
 #include "game/animations/timeline.h"
+#include "game/animations/timeline_host.h"
 
 namespace engine {
 class AudioSource;
@@ -28,12 +29,15 @@ class TouchAnimation;
 
 class TimelineRun : public std::enable_shared_from_this<TimelineRun> {
  public:
-  TimelineRun(TouchAnimation& animation, const timeline::Timeline& timeline);
+  TimelineRun(TimelineHost& host, const timeline::Timeline& timeline);
 
   // Starts the play: the moments at 0, the "useItem" sound, the lead-in, the first sequence.
   void Start();
 
-  TouchAnimation* animation() const { return animation_.Get(); }
+  // Null once the host's component is destroyed.
+  TimelineHost* host() const { return owner_ ? host_ : nullptr; }
+  // The host when it is a touch animation, else null.
+  TouchAnimation* animation() const;
   const timeline::Timeline& timeline() const { return *timeline_; }
 
   // The entries a step names; null (reported) when the scene lacks them.
@@ -53,9 +57,12 @@ class TimelineRun : public std::enable_shared_from_this<TimelineRun> {
   std::optional<engine::Tween> MakeTween(const timeline::Step& step);
   std::optional<engine::Tween> AlphaTween(const timeline::Step& step);
   engine::RectTransform* RectAt(const timeline::Target& target);
+  float DurationOf(const timeline::Step& step) const;
   void PlayAndWait(const timeline::Step& step, size_t next);
   void Finish();
 
+  engine::Ref<engine::Component> owner_;
+  TimelineHost* host_;
   engine::Ref<TouchAnimation> animation_;
   const timeline::Timeline* timeline_;
   std::vector<std::pair<timeline::Condition, bool>> decisions_;
