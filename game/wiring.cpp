@@ -18,6 +18,7 @@
 #include "game/ads/ad_switches.h"
 #include "game/animations/cloud_animation.h"
 #include "game/debug/debug_manager.h"
+#include "game/hints/guide_manager.h"
 #include "game/items/item_box.h"
 #include "game/items/sort_item.h"
 #include "game/puzzles/order.h"
@@ -161,7 +162,12 @@ void InstallSceneChecks() {
   engine::SceneLoader::AddSceneCheck([](const std::vector<GameObject*>& roots) { return StartupOrder::Check(roots); });
 }
 
+void InstallGuideLinks() {
+  // The guide opens by itself only on a new game, which the title decided.
+  GuideManager::links().newGame = [] { return TitleSceneManager::showGuide; };
+}
+
 const bool installed = (InstallRoomSteps(), InstallRoomLinks(), InstallStateLinks(), InstallItemLinks(),
-                        InstallAdLinks(), InstallSaveTransactions(), InstallSceneChecks(), true);
+                        InstallAdLinks(), InstallSaveTransactions(), InstallSceneChecks(), InstallGuideLinks(), true);
 
 }  // namespace
