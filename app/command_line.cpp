@@ -37,6 +37,7 @@ const char* HelpText() {
 
 Usage:
   escape play [--size WxH] [--fullscreen]      play in a window
+              [--scene N] [--quit-after F]     start at scene N; quit once F frames were shown
   escape run --script FILE [--shots DIR]       play a script headless on a fixed step; exits 1 at the
                                                first failed expectation and prints it
   escape shot --scene N --out FILE.png [--after S]
@@ -158,6 +159,14 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       if (!(v = value(flag))) return std::nullopt;
       if (!ParseSize(*v, cl.width, cl.height)) {
         error = "--size takes WIDTHxHEIGHT in pixels, not \"" + *v + "\"";
+        return std::nullopt;
+      }
+    } else if ((flag == "--scene" || flag == "--quit-after") && cl.command == CommandKind::Play) {
+      if (!(v = value(flag))) return std::nullopt;
+      int& target = flag == "--scene" ? cl.scene : cl.quitAfter;
+      if (!ParseInt(*v, target) || target < 0) {
+        error =
+            flag + (flag == "--scene" ? " takes a scene number" : " takes a number of frames") + ", not \"" + *v + "\"";
         return std::nullopt;
       }
     } else if (flag == "--fullscreen" && cl.command == CommandKind::Play) {

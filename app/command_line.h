@@ -23,10 +23,11 @@ struct CommandLine {
   // play
   int width = 540, height = 960;  // --size WxH
   bool fullscreen = false;        // --fullscreen
+  int quitAfter = 0;              // --quit-after F: frames shown before quitting (0: play on)
   // run
   std::string script;    // --script FILE
   std::string shotsDir;  // --shots DIR
-  // shot
+  // shot, play (play: the scene to start at)
   int scene = 0;     // --scene N
   std::string out;   // --out FILE.png
   double after = 0;  // --after S

@@ -9,6 +9,7 @@
 #include "app/script_runner.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/device.h"
+#include "engine/platform/event_pump.h"
 #include "engine/platform/log.h"
 #include "game/shared/scene_numbers.h"
 
@@ -19,6 +20,9 @@ namespace {
 // A window frame longer than this is a stall (a dragged window, a debugger); the game continues as
 // if this much time had passed.
 constexpr double MAX_WINDOW_STEP = 0.1;
+constexpr double FRAME_SECONDS = 1.0 / 60;
+// How late an idle game may notice a timer (a routine waiting seconds) that shows something.
+constexpr double IDLE_WAKE_SECONDS = 0.05;
 
 RuntimeOptions OptionsOf(const CommandLine& cl, bool window) {
   RuntimeOptions o;
@@ -59,13 +63,22 @@ int PlayCommand(const CommandLine& cl) {
   Runtime runtime;
   int code = 0;
   if (!StartRuntime(runtime, cl, true, code)) return code;
-  if (!runtime.LoadScene(SceneNumber::TITLE)) return 1;
+  if (!runtime.LoadScene(cl.scene)) return 1;
   double last = engine::MonotonicSeconds();
-  while (!runtime.quitRequested()) {
+  int shown = 0;
+  while (!runtime.quitRequested() && !(cl.quitAfter > 0 && shown >= cl.quitAfter)) {
     double now = engine::MonotonicSeconds();
     double dt = now - last;
     last = now;
     runtime.Frame(dt > MAX_WINDOW_STEP ? MAX_WINDOW_STEP : dt);
+    if (runtime.presented() && ++shown == 1 && cl.quitAfter > 0) {
+      // What start-up measurements wait for: the moment the first frame is on screen.
+      std::printf("first frame shown\n");
+      std::fflush(stdout);
+    }
+    // A presented frame waits for the display; one that changed nothing waits here instead, for
+    // an event or the next frame, and an idle game wakes only at the low rate its timers need.
+    if (!runtime.presented()) engine::EventPump::WaitForEvent(runtime.idle() ? IDLE_WAKE_SECONDS : FRAME_SECONDS);
   }
   return 0;
 }

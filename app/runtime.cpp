@@ -15,6 +15,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/storage.h"
+#include "engine/render/redraw_request.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/window_backend.h"
 #include "engine/services/desktop_ad_networks.h"
@@ -80,7 +81,7 @@ bool Runtime::Start(const RuntimeOptions& options, std::string& error) {
     if (!saved) Log::Error(problem);
     return saved;
   });
-  Audio::Open(options.mute || !options.window);
+  Audio::OpenInBackground(options.mute || !options.window);
   // The project's drawing layers, back to front: the side menu draws above the game while shown.
   SortingLayers::Define({SortingLayers::DEFAULT, SideMenu::SHOWN_LAYER});
   events_ = std::make_unique<EventSystem>();
@@ -186,8 +187,27 @@ void Runtime::DrawFrame(bool present) {
   // Headless runs draw only for screenshots; building the list still runs the layout pass that
   // hit-testing depends on.
   if (!present) return;
-  backend_->Render(list_);
-  backend_->Present();
+  // A window draws only what changed. The signal covers what the engine changes (tweens,
+  // routines, particles, input); comparing the list with the one on screen covers what code sets
+  // directly (a field, a shown object), so nothing visible is ever left undrawn.
+  bool asked = Redraw::Take();
+  if (!asked && list_.SameAs(shown_)) {
+    ++framesUnchanged_;
+    backend_->WhileIdle();
+  } else {
+    framesUnchanged_ = 0;
+    backend_->Render(list_);
+    backend_->Present();
+    std::swap(list_, shown_);
+  }
+  // Once a scene's first frame is on screen, the pictures of everything it may show next are made
+  // on worker threads, handed over a millisecond of this thread's time a frame.
+  if (active && prefetchedLoad_ != sceneLoads_) {
+    prefetchedLoad_ = sceneLoads_;
+    ui_.QueuePrefetch(*active);
+  } else {
+    ui_.PrefetchSome(*backend_, PREFETCH_SECONDS_PER_FRAME);
+  }
 }
 
 bool Runtime::SaveScreenshot(const std::string& path, std::string& error) {

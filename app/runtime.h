@@ -75,6 +75,12 @@ class Runtime : private engine::PlatformListener {
   engine::RenderBackend& backend() { return *backend_; }
   bool quitRequested() const { return quit_; }
   bool window() const { return window_ != nullptr; }
+  // A window whose last frames changed nothing on screen: the caller may sleep between frames.
+  // `presented` tells whether the last frame was drawn and shown.
+  bool idle() const { return framesUnchanged_ >= IDLE_AFTER_FRAMES; }
+  bool presented() const { return framesUnchanged_ == 0; }
+  static constexpr int IDLE_AFTER_FRAMES = 30;
+  static constexpr double PREFETCH_SECONDS_PER_FRAME = 0.001;
   // True once a requested scene was refused (its problems were printed).
   bool sceneRefused() const { return sceneRefused_; }
   // Scenes started so far; a change tells that a scene arrived whose first frame has not run yet.
@@ -107,6 +113,9 @@ class Runtime : private engine::PlatformListener {
   std::unique_ptr<engine::EventSystem> events_;
   engine::UiRenderer ui_;
   engine::DrawList list_;
+  engine::DrawList shown_;  // the list a window showed last
+  int framesUnchanged_ = 0;
+  uint64_t prefetchedLoad_ = 0;  // the scene load whose pictures were queued to be made ahead
   engine::FrameLoop loop_;
   std::deque<PointerEvent> pointerQueue_;
   std::deque<engine::Key> keyQueue_;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/detail/opening_mixer.h"
 #include "engine/audio/detail/sdl_mixer.h"
 #include "engine/audio/silent_mixer.h"
 #include "engine/platform/log.h"
@@ -41,6 +42,15 @@ AudioMixer& Audio::Open(bool mute) {
   } else {
     Log::Warn("Audio: " + error + "; continuing without sound");
   }
+  return Mixer();
+}
+
+AudioMixer& Audio::OpenInBackground(bool mute) {
+  if (mute || MutedByEnvironment()) return Open(true);
+  AudioClip::SetEagerSynthesis(false);
+  UseMixer(std::make_unique<SilentMixer>());
+  UseMixer(std::make_unique<OpeningMixer>(
+      [](std::string& error) -> std::unique_ptr<AudioMixer> { return SdlMixer::Open(error); }));
   return Mixer();
 }
 

@@ -12,6 +12,9 @@ namespace engine {
 class Audio {
  public:
   static AudioMixer& Open(bool mute);
+  // Open, but the device opens on a thread of its own while the game starts: until it is there,
+  // sounds keep time silently, and those still playing then are handed to it.
+  static AudioMixer& OpenInBackground(bool mute);
   // Stops everything and returns to the silent mixer.
   static void Close();
   static AudioMixer& Mixer();

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/data/type_registry.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/redraw_request.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -92,6 +93,8 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::Simulate(float dt) {
   if (dt <= 0) return;
+  // Living particles move every frame; an emitter with none left and none to come shows nothing new.
+  if (alive_ > 0 || emitting_) Redraw::Request();
   // Age and move the living; the dead are replaced by the last living one (order does not matter
   // for additive-looking puffs, and it keeps the buffer packed).
   float fall = GRAVITY * gravityModifier * dt;

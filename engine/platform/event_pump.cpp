@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include "engine/render/redraw_request.h"
+
 namespace engine {
 
 namespace {
@@ -28,6 +30,10 @@ std::optional<Key> ToKey(SDL_Keycode code) {
 
 }  // namespace
 
+bool EventPump::WaitForEvent(double seconds) {
+  return SDL_WaitEventTimeout(nullptr, seconds > 0 ? int(seconds * 1000 + 0.5) : 0) == 1;
+}
+
 void EventPump::Poll(PlatformListener& listener) {
   auto toCanvas = [this](Vec2 windowPoint) {
     WindowMapping m = mapping_();
@@ -35,6 +41,8 @@ void EventPump::Poll(PlatformListener& listener) {
   };
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    // Input and window events (exposed, resized, shown) can change the picture or need it again.
+    Redraw::Request();
     switch (e.type) {
       case SDL_QUIT: listener.OnQuit(); break;
       case SDL_WINDOWEVENT:

@@ -48,6 +48,9 @@ class EventPump {
 
   // Takes every event waiting and reports each to `listener`, in order.
   void Poll(PlatformListener& listener);
+  // Sleeps until an event arrives or `seconds` have passed, leaving the event for Poll. True when
+  // an event arrived.
+  static bool WaitForEvent(double seconds);
 
  private:
   std::function<WindowMapping()> mapping_;

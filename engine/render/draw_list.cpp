@@ -34,6 +34,24 @@ void DrawList::Add(const std::shared_ptr<const Sprite>& sprite, const Quad& corn
   command.clip = clip;
 }
 
+bool DrawList::SameAs(const DrawList& other) const {
+  if (pixelScale_ != other.pixelScale_ || commands_.size() != other.commands_.size()) return false;
+  for (size_t i = 0; i < commands_.size(); ++i) {
+    const DrawCommand& a = commands_[i];
+    const DrawCommand& b = other.commands_[i];
+    if (a.sprite != b.sprite || a.clip != b.clip || a.corners != b.corners) return false;
+    if (a.color != b.color) return false;
+    if (a.uv.xMin != b.uv.xMin || a.uv.yMin != b.uv.yMin || a.uv.xMax != b.uv.xMax || a.uv.yMax != b.uv.yMax)
+      return false;
+    if (a.clip != NO_CLIP) {
+      const Rect& p = clips_[a.clip];
+      const Rect& q = other.clips_[b.clip];
+      if (p.xMin != q.xMin || p.yMin != q.yMin || p.xMax != q.xMax || p.yMax != q.yMax) return false;
+    }
+  }
+  return true;
+}
+
 void DrawList::PushClip(const Rect& canvasRect) {
   Rect clip = clipStack_.empty() ? canvasRect : clips_[clipStack_.back()].Intersect(canvasRect);
   clips_.push_back(clip);

@@ -52,6 +52,9 @@ class DrawList {
   int ClipDepth() const { return static_cast<int>(clipStack_.size()); }
 
   const std::vector<DrawCommand>& commands() const { return commands_; }
+  // Whether the two lists draw the same picture: the same quads with the same sprites, colours and
+  // clips, at the same pixel scale. A window skips a frame whose list is the one it showed last.
+  bool SameAs(const DrawList& other) const;
   const Rect& ClipRect(int index) const { return clips_[index]; }
   size_t size() const { return commands_.size(); }
   bool empty() const { return commands_.empty(); }

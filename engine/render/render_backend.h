@@ -23,6 +23,12 @@ class RenderBackend {
   // letterboxed canvas. Nothing is shown in a window until Present.
   virtual void Render(const DrawList& list) = 0;
   virtual void Present() {}
+  // Called in a window frame that draws nothing: time for work that must never delay a frame that
+  // is shown (uploading pictures rasterised ahead of need).
+  virtual void WhileIdle() {}
+  // Starts making, on worker threads, the pictures `list` would need if it were drawn now (a view
+  // about to be shown), so that the frame which shows it has them. Nothing is drawn.
+  virtual void Prefetch(const DrawList& list) {}
   virtual void SetClearColor(Color color) = 0;
 
   // The current fit of the canvas into the output (a window can be resized at any time).

@@ -30,6 +30,16 @@ bool Intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) {
 
 }  // namespace
 
+// The whole sprite's size in target pixels (before its UV crop): what its texture is made for.
+void SdlRendererBackend::PixelSize(const DrawCommand& command, const Mapping& m, float& width, float& height) {
+  SDL_FPoint p[3];
+  for (int i : {0, 1, 3}) {
+    p[i == 3 ? 2 : i] = {m.originX + command.corners[i].x * m.scaleX, m.originY - command.corners[i].y * m.scaleY};
+  }
+  width = Distance(p[0], p[2]) / std::max(std::fabs(command.uv.Width()), 1e-4f);
+  height = Distance(p[0], p[1]) / std::max(std::fabs(command.uv.Height()), 1e-4f);
+}
+
 SdlRendererBackend::~SdlRendererBackend() { Detach(); }
 
 void SdlRendererBackend::Attach(SDL_Renderer* renderer) {
@@ -64,13 +74,40 @@ void SdlRendererBackend::Render(const DrawList& list) {
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
   SDL_RenderFillRect(renderer_, &viewport);
 
+  Draw(list, OutputMapping(box));
+  // Pictures made ahead become textures in the time a frame has left; the budget keeps a frame
+  // that finds many of them ready from running long.
+  textures_->UploadReady(UPLOAD_SECONDS_PER_FRAME);
+}
+
+SdlRendererBackend::Mapping SdlRendererBackend::OutputMapping(const Letterbox& box) const {
   Mapping mapping;
   mapping.scaleX = box.ScaleX();
   mapping.scaleY = box.ScaleY();
   mapping.originX = static_cast<float>(box.viewportX);
   mapping.originY = box.viewportY + box.canvasSize.y * mapping.scaleY;
-  mapping.bounds = viewport;
-  Draw(list, mapping);
+  mapping.bounds = {box.viewportX, box.viewportY, box.viewportWidth, box.viewportHeight};
+  return mapping;
+}
+
+void SdlRendererBackend::WhileIdle() {
+  if (textures_) textures_->UploadReady(UPLOAD_SECONDS_IDLE);
+}
+
+void SdlRendererBackend::Prefetch(const DrawList& list) {
+  if (!renderer_) return;
+  Letterbox box = letterbox();
+  if (box.viewportWidth == 0 || box.viewportHeight == 0) return;
+  PrefetchList(list, OutputMapping(box), false);
+}
+
+void SdlRendererBackend::PrefetchList(const DrawList& list, const Mapping& m, bool urgent) {
+  for (const DrawCommand& command : list.commands()) {
+    if (!command.sprite || !command.sprite->IsVector()) continue;
+    float width = 0, height = 0;
+    PixelSize(command, m, width, height);
+    textures_->Prefetch(*command.sprite, width, height, urgent);
+  }
 }
 
 bool SdlRendererBackend::ClipFor(const DrawList& list, int clip, const Mapping& m, SDL_Rect& out) const {
@@ -87,34 +124,29 @@ bool SdlRendererBackend::ClipFor(const DrawList& list, int clip, const Mapping& 
 }
 
 void SdlRendererBackend::Draw(const DrawList& list, const Mapping& m) {
+  PrefetchList(list, m, true);
+  Prepare(list, m);
+  CullHidden();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   vertices_.clear();
   indices_.clear();
   SDL_Texture* batchTexture = nullptr;
   int batchClip = INT_MIN;
-  for (const DrawCommand& command : list.commands()) {
-    // An empty clip would read as "no clipping" to SDL; such quads are simply not drawn.
-    SDL_Rect clip;
-    if (!ClipFor(list, command.clip, m, clip)) continue;
-    SDL_FPoint p[4];
-    for (int i = 0; i < 4; ++i) {
-      p[i] = {m.originX + command.corners[i].x * m.scaleX, m.originY - command.corners[i].y * m.scaleY};
-    }
-    SDL_Texture* texture = nullptr;
+  const std::vector<DrawCommand>& commands = list.commands();
+  for (size_t n = 0; n < commands.size(); ++n) {
+    const Prepared& d = prepared_[n];
+    if (d.skip) continue;
+    const DrawCommand& command = commands[n];
+    const SDL_FPoint(&p)[4] = d.p;
+    SDL_Texture* texture = d.texture;
     const Rect& uv = command.uv;
-    if (command.sprite) {
-      float width = Distance(p[0], p[3]) / std::max(std::fabs(uv.Width()), 1e-4f);
-      float height = Distance(p[0], p[1]) / std::max(std::fabs(uv.Height()), 1e-4f);
-      texture = textures_->Get(*command.sprite, width, height);
-      if (!texture) continue;
-    }
     SDL_Color color = ToSdl(command.color);
     bool sameBatch = texture == batchTexture && command.clip == batchClip;
     if (!vertices_.empty() && !sameBatch) Flush(batchTexture);
     if (!sameBatch || vertices_.empty()) {
       batchTexture = texture;
       batchClip = command.clip;
-      SDL_RenderSetClipRect(renderer_, &clip);
+      SDL_RenderSetClipRect(renderer_, &d.clip);
     }
     if (CopyRect(p, command, texture, color)) continue;
     // Texture v runs down the image; canvas y (and so the UV rect) runs up.
@@ -126,6 +158,99 @@ void SdlRendererBackend::Draw(const DrawList& list, const Mapping& m) {
   }
   Flush(batchTexture);
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRendererBackend::Prepare(const DrawList& list, const Mapping& m) {
+  const std::vector<DrawCommand>& commands = list.commands();
+  if (prepared_.size() < commands.size()) prepared_.resize(commands.size());
+  preparedCount_ = commands.size();
+  for (size_t n = 0; n < commands.size(); ++n) {
+    const DrawCommand& command = commands[n];
+    Prepared& d = prepared_[n];
+    d = {};
+    // An empty clip would read as "no clipping" to SDL; such quads are simply not drawn.
+    if (!ClipFor(list, command.clip, m, d.clip)) {
+      d.skip = true;
+      continue;
+    }
+    for (int i = 0; i < 4; ++i) {
+      d.p[i] = {m.originX + command.corners[i].x * m.scaleX, m.originY - command.corners[i].y * m.scaleY};
+    }
+    bool opaque = true;  // a flat quad is as opaque as its colour
+    if (command.sprite) {
+      float width = 0, height = 0;
+      PixelSize(command, m, width, height);
+      d.texture = textures_->Get(*command.sprite, width, height, &opaque);
+      if (!d.texture) {
+        d.skip = true;
+        continue;
+      }
+    }
+    const SDL_FPoint(&p)[4] = d.p;
+    const bool upright = p[0].x == p[1].x && p[2].x == p[3].x && p[0].y == p[3].y && p[1].y == p[2].y;
+    d.hides = opaque && upright && ToSdl(command.color).a == 255;
+  }
+}
+
+namespace {
+
+// `a` without `b`: up to four rectangles appended to `out`.
+void Subtract(const SDL_Rect& a, const SDL_Rect& b, std::vector<SDL_Rect>& out) {
+  SDL_Rect cut;
+  if (!SDL_IntersectRect(&a, &b, &cut)) {
+    out.push_back(a);
+    return;
+  }
+  if (cut.y > a.y) out.push_back({a.x, a.y, a.w, cut.y - a.y});
+  if (cut.y + cut.h < a.y + a.h) out.push_back({a.x, cut.y + cut.h, a.w, a.y + a.h - cut.y - cut.h});
+  if (cut.x > a.x) out.push_back({a.x, cut.y, cut.x - a.x, cut.h});
+  if (cut.x + cut.w < a.x + a.w) out.push_back({cut.x + cut.w, cut.y, a.x + a.w - cut.x - cut.w, cut.h});
+}
+
+}  // namespace
+
+void SdlRendererBackend::CullHidden() {
+  // Back to front: a quad wholly under opaque quads drawn after it cannot show, so it is not drawn.
+  // On a software renderer the fill is most of a frame's cost, and full-screen pictures stacked
+  // (a wall under the two views of its slide) are common. Only whole pixels count, so the pixels
+  // that are drawn come out exactly as they would have.
+  constexpr size_t MAX_PIECES = 64;
+  occluders_.clear();
+  for (size_t n = preparedCount_; n-- > 0;) {
+    Prepared& d = prepared_[n];
+    if (d.skip) continue;
+    const SDL_FPoint(&p)[4] = d.p;
+    float x0 = std::min({p[0].x, p[1].x, p[2].x, p[3].x}), x1 = std::max({p[0].x, p[1].x, p[2].x, p[3].x});
+    float y0 = std::min({p[0].y, p[1].y, p[2].y, p[3].y}), y1 = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
+    // Every pixel the quad may touch, filtering and rounding included.
+    SDL_Rect touched{int(std::floor(x0)) - 1, int(std::floor(y0)) - 1, 0, 0};
+    touched.w = int(std::ceil(x1)) + 1 - touched.x;
+    touched.h = int(std::ceil(y1)) + 1 - touched.y;
+    SDL_Rect area;
+    if (!SDL_IntersectRect(&touched, &d.clip, &area)) {
+      d.skip = true;
+      continue;
+    }
+    pieces_.assign(1, area);
+    for (const SDL_Rect& occluder : occluders_) {
+      spare_.clear();
+      for (const SDL_Rect& piece : pieces_) Subtract(piece, occluder, spare_);
+      pieces_.swap(spare_);
+      if (pieces_.empty() || pieces_.size() > MAX_PIECES) break;
+    }
+    if (pieces_.empty()) {
+      d.skip = true;
+      continue;
+    }
+    if (d.hides) {
+      // Only the pixels it covers whole, a pixel in from each edge.
+      SDL_Rect inner{int(std::ceil(x0)) + 1, int(std::ceil(y0)) + 1, 0, 0};
+      inner.w = int(std::floor(x1)) - 1 - inner.x;
+      inner.h = int(std::floor(y1)) - 1 - inner.y;
+      SDL_Rect covered;
+      if (SDL_IntersectRect(&inner, &d.clip, &covered)) occluders_.push_back(covered);
+    }
+  }
 }
 
 bool SdlRendererBackend::CopyRect(const SDL_FPoint (&p)[4], const DrawCommand& command, SDL_Texture* texture,

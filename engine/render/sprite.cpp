@@ -10,6 +10,7 @@
 #include "engine/platform/file_read.h"
 #include "engine/render/detail/sdl_handles.h"
 #include "engine/render/detail/texture_cache.h"
+#include "engine/render/svg_document.h"
 #include "engine/render/svg_size.h"
 
 namespace engine {
@@ -61,28 +62,25 @@ void Sprite::ClearAssetCache() { LoadedAssets().clear(); }
 std::shared_ptr<Sprite> Sprite::LoadSvg(const std::string& path, const std::string& file, std::string& error) {
   auto sprite = std::make_shared<Sprite>(Token{});
   sprite->path_ = path;
-  if (std::string why = ReadSpriteFile(file, sprite->svgSource_); !why.empty()) {
+  std::string source;
+  if (std::string why = ReadSpriteFile(file, source); !why.empty()) {
     error = why;
     return nullptr;
   }
-  if (sprite->svgSource_.empty() || sprite->svgSource_.find("<svg") == std::string::npos) {
+  if (source.empty() || source.find("<svg") == std::string::npos) {
     error = "sprite '" + file + "' is not an SVG document";
     return nullptr;
   }
   // Content states its size: a document sized by its drawing alone would move when the art is
   // edited (and the rasteriser leaks such a document when it has nothing to draw).
-  if (!ParseSvgSize(sprite->svgSource_, sprite->naturalSize_)) {
+  if (!ParseSvgSize(source, sprite->naturalSize_)) {
     error = "sprite '" + file + "' has no size: give the <svg> element width and height or a viewBox";
     return nullptr;
   }
-  // A tiny rasterisation proves the document parses now, at load time, rather than on first draw.
-  SDL_RWops* rw = SDL_RWFromConstMem(sprite->svgSource_.data(), static_cast<int>(sprite->svgSource_.size()));
-  SurfacePtr probe(IMG_LoadSizedSVG_RW(rw, 4, 4));
-  SDL_RWclose(rw);
-  if (!probe) {
-    error = "sprite '" + file + "' is not a readable SVG: " + IMG_GetError();
-    return nullptr;
-  }
+  // Parsing is the proof that the document can be drawn, so a broken one fails here, at load, and
+  // every later rasterisation starts from these parsed shapes.
+  sprite->svg_ = SvgDocument::Parse(std::move(source), file, error);
+  if (!sprite->svg_) return nullptr;
   return sprite;
 }
 
@@ -123,19 +121,19 @@ SurfacePtr Sprite::Rasterize(int width, int height, std::string& error) const {
     error = "sprite '" + path_ + "' is not a vector image";
     return nullptr;
   }
+  return RasterizeDocument(*svg_, naturalSize_, path_, width, height, error);
+}
+
+SurfacePtr Sprite::RasterizeDocument(const SvgDocument& document, Vec2 naturalSize, const std::string& name, int width,
+                                     int height, std::string& error) {
   // Pass only the dimension whose scale is larger: the rasteriser keeps the aspect and would
   // otherwise fit inside both, coming out smaller than asked along the other axis.
-  float scaleX = width / std::max(naturalSize_.x, 1e-3f);
-  float scaleY = height / std::max(naturalSize_.y, 1e-3f);
+  float scaleX = width / std::max(naturalSize.x, 1e-3f);
+  float scaleY = height / std::max(naturalSize.y, 1e-3f);
   int askW = scaleX >= scaleY ? std::max(width, 1) : 0;
   int askH = scaleX >= scaleY ? 0 : std::max(height, 1);
-  SDL_RWops* rw = SDL_RWFromConstMem(svgSource_.data(), static_cast<int>(svgSource_.size()));
-  SurfacePtr raster(IMG_LoadSizedSVG_RW(rw, askW, askH));
-  SDL_RWclose(rw);
-  if (!raster) {
-    error = "cannot rasterise sprite '" + path_ + "': " + IMG_GetError();
-    return nullptr;
-  }
+  SurfacePtr raster = document.Rasterize(askW, askH, error);
+  if (!raster) error = "cannot rasterise sprite '" + name + "': " + error;
   return raster;
 }
 

@@ -1,5 +1,6 @@
 // Sprite: an image asset that draw commands show. Three kinds share one face:
-//   - vector (SVG): kept as source text and rasterised sharp at the size it is drawn;
+//   - vector (SVG): parsed once at load, the parsed document kept and rasterised sharp at every
+//     size it is drawn at;
 //   - raster (PNG, or pixels made at run time such as a rendered text line or a snapshot);
 // Back ends turn a sprite into their own textures lazily (a texture belongs to one renderer), so a
 // sprite holds no GPU state and can be shown by any back end.
@@ -15,6 +16,7 @@
 namespace engine {
 
 class SurfacePtr;  // engine/render/detail/sdl_handles.h
+class SvgDocument;
 
 class Sprite {
  public:
@@ -38,13 +40,20 @@ class Sprite {
   const std::string& path() const { return path_; }
   // Size in canvas units: the SVG's width and height, a PNG's pixel size, or what it was made with.
   Vec2 NaturalSize() const { return naturalSize_; }
-  bool IsVector() const { return !svgSource_.empty(); }
+  bool IsVector() const { return svg_ != nullptr; }
 
   // Raster sprites: the pixels. Null for vector sprites.
   const Bitmap* pixels() const { return IsVector() ? nullptr : &pixels_; }
   // Vector sprites: a rasterisation covering at least width x height pixels, aspect kept (the
   // larger of the two scales wins). Null with `error` set on failure or for raster sprites.
+  // Safe to call from any thread.
   SurfacePtr Rasterize(int width, int height, std::string& error) const;
+  // Vector sprites: the parsed document (worker threads rasterise it without holding the sprite,
+  // whose end must happen on the thread that draws). Null for raster sprites.
+  const std::shared_ptr<const SvgDocument>& svg() const { return svg_; }
+  // What Rasterize does, for a document whose sprite is not at hand (worker threads).
+  static SurfacePtr RasterizeDocument(const SvgDocument& document, Vec2 naturalSize, const std::string& name, int width,
+                                      int height, std::string& error);
 
   // Forgets which paths are loaded (tests change the content root between cases).
   static void ClearAssetCache();
@@ -63,7 +72,7 @@ class Sprite {
   std::string path_;
   Vec2 naturalSize_;
   Bitmap pixels_;
-  std::string svgSource_;
+  std::shared_ptr<const SvgDocument> svg_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/core/action_scope.h"
 #include "engine/core/process_state.h"
 #include "engine/platform/log.h"
+#include "engine/render/redraw_request.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -212,6 +213,8 @@ void RoutineScheduler::Resume(Task& task) {
   task.kind = WaitKind::None;
   task.condition = nullptr;
   task.running = true;
+  // A routine that runs may change what is shown (routines draw: fades, blinking, counters).
+  Redraw::Request();
   {
     ActionScope action;
     task.resumePoint.resume();

@@ -6,6 +6,7 @@
 #include "engine/core/action_scope.h"
 #include "engine/core/process_state.h"
 #include "engine/platform/log.h"
+#include "engine/render/redraw_request.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -113,6 +114,8 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
 
 void TweenManager::UpdateRoot(Core* t, double dt) {
   if (!t->playing || t->complete || t->holdFrame == Time::frameCount) return;
+  // Any playing tween may move what is shown; one that only waits out its delay does not.
+  if (t->delayDone || t->elapsedDelay + dt + tween_detail::EPSILON >= t->delay) Redraw::Request();
   if (Dead(t->link) || Dead(t->target)) {
     KillCore(t);
     return;

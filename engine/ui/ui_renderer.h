@@ -9,7 +9,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/ui_order.h"
 
@@ -30,6 +32,14 @@ class UiRenderer {
   // at `pixelsPerUnit` output pixels per canvas unit. Null with `error` set on failure.
   std::shared_ptr<Sprite> Snapshot(GameObject& root, RenderBackend& backend, float pixelsPerUnit, std::string& error);
 
+  // Ahead-of-need drawing for a window: QueuePrefetch notes every subtree of `scene` that is hidden
+  // now (views, close-ups, dialogs) and every shown root; each PrefetchSome call hands the pictures
+  // of the next ones to `backend`'s workers, so that the frame that first shows them finds them
+  // made. It stops once `seconds` of the calling thread have been spent (after one subtree at
+  // least), which keeps its share of a frame that is shown small. False when nothing is left.
+  void QueuePrefetch(Scene& scene);
+  bool PrefetchSome(RenderBackend& backend, double seconds);
+
   // The order of the last Build.
   const UiOrder& order() const { return order_; }
 
@@ -40,6 +50,7 @@ class UiRenderer {
   UiOrder order_;
   UiOrder snapshotOrder_;
   DrawList snapshotList_;
+  std::vector<Ref<GameObject>> prefetch_;
 };
 
 }  // namespace engine

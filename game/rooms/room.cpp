@@ -315,9 +315,8 @@ void Room::MoveAnim(const std::string& direction, GameObject* source, GameObject
   ShowObstructPanel(true);
   // The wall turned to may not have been shown yet: its pictures get the look they are about to have.
   SupplementsManager::RefreshForDisplay(*destination);
-  if (!copies_) copies_ = std::make_unique<DisplayCopy>();
-  GameObject* from = copies_->Make(*source, *moveAnim);
-  GameObject* to = copies_->Make(*destination, *moveAnim);
+  GameObject* from = DisplayCopy::Make(*source, *moveAnim);
+  GameObject* to = DisplayCopy::Make(*destination, *moveAnim);
   slideCopies_[0] = from;
   slideCopies_[1] = to;
 

@@ -19,7 +19,6 @@
 namespace engine {
 class AudioSource;
 }
-class DisplayCopy;
 
 struct SubRoom {
   engine::Ref<engine::GameObject> room;
@@ -117,5 +116,4 @@ class Room : public engine::Component, public engine::SingleInstance<Room> {
 
   engine::Ref<engine::GameObject> slideCopies_[2];
   engine::Tween slide_;
-  std::unique_ptr<DisplayCopy> copies_;
 };

@@ -31,6 +31,20 @@ inline Uint32 ArgbAt(const SDL_Surface* surface, int x, int y) {
   return reinterpret_cast<const Uint32*>(row)[x];
 }
 
+// Whether every pixel of a 32-bit surface is fully opaque (true for a format without alpha). Drawn
+// without a tint, such a picture hides whatever lies below it.
+inline bool IsOpaque(const SDL_Surface* surface) {
+  if (!surface || surface->format->BytesPerPixel != 4) return false;
+  const Uint32 mask = surface->format->Amask;
+  if (!mask) return true;
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x)
+      if ((row[x] & mask) != mask) return false;
+  }
+  return true;
+}
+
 // A surface over the bitmap's own pixels: nothing is copied, so the bitmap must outlive it.
 inline SurfacePtr SurfaceOver(const Bitmap& bitmap) {
   if (bitmap.empty()) return nullptr;

@@ -24,6 +24,8 @@ class SdlRendererBackend : public virtual RenderBackend {
   Letterbox letterbox() const override;
   Bitmap CaptureFrame(std::string& error) override;
   bool SaveScreenshot(const std::string& path, std::string& error) override;
+  void WhileIdle() override;
+  void Prefetch(const DrawList& list) override;
   std::shared_ptr<Sprite> RenderToSprite(const DrawList& list, const Rect& canvasRegion, int pixelWidth,
                                          int pixelHeight, std::string& error) override;
 
@@ -44,6 +46,24 @@ class SdlRendererBackend : public virtual RenderBackend {
     SDL_Rect bounds{0, 0, 0, 0};
   };
   void Draw(const DrawList& list, const Mapping& mapping);
+  // A command made ready to draw: its target corners, clip and texture, or skipped.
+  struct Prepared {
+    SDL_FPoint p[4];
+    SDL_Rect clip{0, 0, 0, 0};
+    SDL_Texture* texture = nullptr;
+    bool skip = false;
+    bool hides = false;  // opaque and upright: nothing below it shows through
+  };
+  void Prepare(const DrawList& list, const Mapping& mapping);
+  // Skips the commands that opaque commands drawn after them cover entirely.
+  void CullHidden();
+  Mapping OutputMapping(const Letterbox& box) const;
+  static void PixelSize(const DrawCommand& command, const Mapping& m, float& width, float& height);
+  static constexpr double UPLOAD_SECONDS_PER_FRAME = 0.002;
+  static constexpr double UPLOAD_SECONDS_IDLE = 0.008;
+  // Asks for every vector picture of `list` drawn through `mapping` at once, so that several
+  // missing ones are rasterised side by side rather than one after the other.
+  void PrefetchList(const DrawList& list, const Mapping& mapping, bool urgent);
   bool ClipFor(const DrawList& list, int clip, const Mapping& mapping, SDL_Rect& out) const;
   void Flush(SDL_Texture* texture);
   // Axis-aligned quads (the common case: no rotation) are copied as rectangles, which maps texels to
@@ -55,6 +75,10 @@ class SdlRendererBackend : public virtual RenderBackend {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<TextureCache> textures_;
   Color clearColor_ = Color::Black();
+  // Buffers of every frame's drawing; their capacity is kept, so a steady frame allocates nothing.
+  std::vector<Prepared> prepared_;
+  size_t preparedCount_ = 0;
+  std::vector<SDL_Rect> occluders_, pieces_, spare_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
 };

@@ -5,9 +5,13 @@
 // would rasterise every frame; while it is changing its sizes snap to a coarse ladder (steps of at
 // most 1/4), and once it has held still for a moment it is rasterised once more at its exact size.
 // Moving a sprite without resizing it never rasterises anything.
+//
+// Rasterisations can be asked for ahead of need (Prefetch): worker threads make them, and they are
+// turned into textures when a frame needs them or in time left over (UploadReady).
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -16,6 +20,7 @@
 
 namespace engine {
 
+class RasterJob;
 class Sprite;
 
 class TextureCache {
@@ -34,7 +39,16 @@ class TextureCache {
 
   // A texture showing `sprite` drawn over about pixelWidth x pixelHeight output pixels (the whole
   // sprite, before any UV cropping). Null when it cannot be made; the reason is logged once.
-  SDL_Texture* Get(const Sprite& sprite, float pixelWidth, float pixelHeight);
+  // `opaque`, when given, tells whether the texture is fully opaque.
+  SDL_Texture* Get(const Sprite& sprite, float pixelWidth, float pixelHeight, bool* opaque = nullptr);
+
+  // Starts rasterising `sprite` on a worker for the size Get(sprite, pixelWidth, pixelHeight) would
+  // want, unless that texture is there or on its way; raster sprites are ignored. `urgent` puts it
+  // before the rest (the frame being drawn needs it).
+  void Prefetch(const Sprite& sprite, float pixelWidth, float pixelHeight, bool urgent);
+  // Turns rasterisations the workers have finished into textures until `seconds` have been spent.
+  // Returns how many are still on their way.
+  size_t UploadReady(double seconds);
 
   // Hands a texture made elsewhere (an offscreen render target) to the cache as `sprite`'s.
   void Adopt(const Sprite& sprite, SDL_Texture* texture);
@@ -51,9 +65,17 @@ class TextureCache {
 
  private:
   struct Entry {
-    int width = 0, height = 0;  // requested raster size; 0 x 0 for raster sprites
-    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;       // requested raster size; 0 x 0 for raster sprites
+    SDL_Texture* texture = nullptr;  // null while `job` makes its picture
     uint64_t lastUsed = 0;
+    std::shared_ptr<RasterJob> job;
+    bool opaque = false;
+  };
+  // The raster a vector sprite drawn at a pixel size wants: its size along the axis that needs the
+  // larger scale, exact or on the ladder while the sprite keeps changing size.
+  struct VectorSize {
+    int exact = 0, wanted = 0;
+    bool alongX = true;
   };
   struct SpriteTextures {
     std::vector<Entry> entries;
@@ -62,11 +84,22 @@ class TextureCache {
   };
 
   SDL_Texture* Upload(SDL_Surface* surface, const Sprite& sprite);
-  SDL_Texture* GetVector(const Sprite& sprite, SpriteTextures& textures, float pixelWidth, float pixelHeight);
+  Entry* GetVector(const Sprite& sprite, SpriteTextures& textures, float pixelWidth, float pixelHeight);
+  VectorSize SizeFor(const Sprite& sprite, const SpriteTextures& textures, float pixelWidth, float pixelHeight) const;
+  static Entry* Find(SpriteTextures& textures, const VectorSize& size);
+  // Makes the texture of an entry whose job was asked for ahead; false (and the sprite failed) when
+  // the picture could not be made.
+  bool Finish(const Sprite& sprite, SpriteTextures& textures, Entry& entry);
+  void Destroy(Entry& entry);
+  // Drops the least recently drawn size when the sprite has its share of sizes.
+  void MakeRoom(SpriteTextures& textures);
   void Fail(const Sprite& sprite, SpriteTextures& textures, const std::string& why);
 
   SDL_Renderer* renderer_;
   std::unordered_map<uint64_t, SpriteTextures> sprites_;
+  // Sprites with entries still waiting for a worker, for UploadReady; raw pointers are safe since a
+  // dying sprite is forgotten here first.
+  std::unordered_map<uint64_t, const Sprite*> pending_;
   uint64_t frame_ = 1000;  // far from 0, so nothing counts as rasterised "just now" at start
   uint64_t created_ = 0;
   int maxTextureSize_ = 8192;

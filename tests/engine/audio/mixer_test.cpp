@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/detail/opening_mixer.h"
 #include "engine/audio/detail/sdl_mixer.h"
 #include "engine/audio/silent_mixer.h"
 #include "engine/platform/log.h"
@@ -103,6 +105,61 @@ TEST(AudioTest, ADeviceIsUsedWhenOneOpensAndMissingOneIsNoError) {
 
 // SDL's dummy driver consumes audio like a device without making a sound, so the real back end
 // runs here too.
+// The device opens on a thread of its own; a silent mixer stands in for it here, opened when the
+// test lets it. Voices begun before it is there are handed over with the ids their sources hold.
+std::atomic<bool> deviceMayOpen{false};
+std::atomic<bool> deviceOpens{true};
+std::unique_ptr<AudioMixer> OpenStandInDevice(std::string& error) {
+  while (!deviceMayOpen) std::this_thread::yield();
+  if (deviceOpens) return std::make_unique<SilentMixer>();
+  error = "no device";
+  return nullptr;
+}
+
+TEST(OpeningMixerTest, VoicesPlayedWhileTheDeviceOpensMoveToItWithTheirIds) {
+  deviceMayOpen = false;
+  deviceOpens = true;
+  OpeningMixer mixer(&OpenStandInDevice);
+  auto music = ClipOfFrames(44100 * 10);
+  VoiceId loop = mixer.Play(music, 0.5f, true);
+  VoiceId blip = mixer.Play(ClipOfFrames(735), 1, false);  // one frame long
+  VoiceId stopped = mixer.Play(music, 1, false);
+  mixer.Stop(stopped);
+  for (int i = 0; i < 10; ++i) mixer.Advance(1.0 / 60);
+  EXPECT_FALSE(mixer.opened());
+  EXPECT_TRUE(mixer.IsPlaying(loop));
+  EXPECT_NEAR(mixer.Elapsed(loop), 10.0 / 60, 1e-9);
+  EXPECT_FALSE(mixer.IsPlaying(blip));
+
+  deviceMayOpen = true;
+  mixer.Settle();
+  ASSERT_TRUE(mixer.opened());
+  EXPECT_EQ(mixer.PlayingCount(), 1) << "only what still played is handed over";
+  EXPECT_TRUE(mixer.IsPlaying(loop));
+  EXPECT_EQ(mixer.Elapsed(loop), 0) << "it starts again on the device";
+  mixer.Advance(1.0 / 60);
+  EXPECT_NEAR(mixer.Elapsed(loop), 1.0 / 60, 1e-9);
+  VoiceId after = mixer.Play(music, 1, false);
+  EXPECT_TRUE(after && after != loop);
+  mixer.Stop(loop);
+  EXPECT_FALSE(mixer.IsPlaying(loop));
+  EXPECT_TRUE(mixer.IsPlaying(after));
+  EXPECT_EQ(mixer.PlayingCount(), 1);
+}
+
+TEST(OpeningMixerTest, ADeviceThatDoesNotOpenLeavesTheGameSilentAndOnTime) {
+  deviceMayOpen = true;
+  deviceOpens = false;
+  OpeningMixer mixer(&OpenStandInDevice);
+  mixer.Settle();
+  EXPECT_FALSE(mixer.opened());
+  VoiceId voice = mixer.Play(ClipOfFrames(22050), 1, false);  // 0.5 s
+  for (int i = 0; i < 29; ++i) mixer.Advance(1.0 / 60);
+  EXPECT_TRUE(mixer.IsPlaying(voice));
+  mixer.Advance(1.0 / 60);
+  EXPECT_FALSE(mixer.IsPlaying(voice));
+}
+
 TEST(SdlMixerTest, PlaysAndStopsOnADevice) {
   testing::ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
   std::string error;

@@ -76,5 +76,28 @@ TEST(DrawList, CornersFollowTheMatrixSoMirroringSwapsSides) {
   EXPECT_NEAR(turned[3].y, 50, 1e-4);
 }
 
+// A window skips the frame whose list is the one on screen, so any difference that shows must count.
+TEST(DrawList, SameAsSeesEveryChangeThatShows) {
+  auto build = [](DrawList& list, int change) {
+    list.Clear();
+    list.SetPixelScale(change == 1 ? 0.5f : 1.0f);
+    list.PushClip({0, 0, change == 2 ? 499.0f : 500.0f, 500});
+    list.AddRect({}, {0, 0, change == 3 ? 11.0f : 10.0f, 10}, change == 4 ? Color{1, 1, 1, 0.5f} : Color::White());
+    list.AddRect({}, {0, 0, 10, 10}, Color::White(), nullptr, change == 5 ? Rect{0, 0, 0.5f, 1} : Rect::Unit());
+    if (change == 6) list.AddQuad(DrawList::Corners({}, {0, 0, 1, 1}), Color::White());
+    list.PopClip();
+  };
+  DrawList shown, next;
+  build(shown, 0);
+  build(next, 0);
+  EXPECT_TRUE(next.SameAs(shown));
+  const char* changes[] = {"", "pixel scale", "clip", "corner", "colour", "uv", "one quad more"};
+  for (int change = 1; change <= 6; ++change) {
+    build(next, change);
+    EXPECT_FALSE(next.SameAs(shown)) << changes[change];
+    EXPECT_FALSE(shown.SameAs(next)) << changes[change];
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,8 +1,12 @@
+#include <cstring>
 #include <filesystem>
+#include <thread>
+#include <vector>
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/svg_document.h"
 #include "engine/render/svg_size.h"
 #include "render_test_support.h"
 
@@ -137,6 +141,41 @@ TEST(Sprite, VectorRasterisesSharpAtTheAskedSize) {
   ASSERT_TRUE(tall) << error;
   EXPECT_EQ(tall->w, 600);
   EXPECT_EQ(tall->h, 300);
+}
+
+// The document is parsed once and rasterised here, on any thread, at every size: the pixels must be
+// the image library's own for the same file and size, or every screenshot would move.
+TEST(Sprite, ParsedDocumentRastersTheImageLibrarysPixelsFromAnyThread) {
+  const char* names[] = {"circle.svg", "star.svg", "arrow.svg", "panel.svg"};
+  const std::pair<int, int> sizes[] = {{1, 0}, {37, 0}, {0, 91}, {256, 0}, {1080, 0}};
+  for (const char* name : names) {
+    auto sprite = LoadFixture(name);
+    ASSERT_TRUE(sprite && sprite->svg());
+    std::string file = RenderFixtures() + "/" + name;
+    for (auto [w, h] : sizes) {
+      SurfacePtr expected(IMG_LoadSizedSVG_RW(SDL_RWFromFile(file.c_str(), "rb"), w, h));
+      ASSERT_TRUE(expected) << IMG_GetError();
+      SurfacePtr ours[4];
+      std::vector<std::thread> threads;
+      for (SurfacePtr& out : ours)
+        threads.emplace_back([&] {
+          std::string error;
+          out = sprite->svg()->Rasterize(w, h, error);
+        });
+      for (std::thread& t : threads) t.join();
+      for (const SurfacePtr& got : ours) {
+        ASSERT_TRUE(got) << name;
+        ASSERT_EQ(got->format->format, expected->format->format);
+        ASSERT_EQ(got->w, expected->w) << name << " at " << w << "x" << h;
+        ASSERT_EQ(got->h, expected->h) << name << " at " << w << "x" << h;
+        for (int y = 0; y < got->h; ++y) {
+          const auto* a = static_cast<const Uint8*>(got->pixels) + y * got->pitch;
+          const auto* b = static_cast<const Uint8*>(expected->pixels) + y * expected->pitch;
+          ASSERT_EQ(std::memcmp(a, b, size_t(got->w) * 4), 0) << name << " at " << w << "x" << h << ", row " << y;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

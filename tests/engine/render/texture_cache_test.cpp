@@ -1,4 +1,5 @@
 #include <cmath>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,26 @@ class TextureCacheFrames : public testing::Test {
   std::shared_ptr<Sprite> star;
   DrawList list;
 };
+
+// Asked for ahead, a picture is made on a worker and uploaded in spare time; the frame that shows
+// it then makes nothing, and asking again for what is there or on its way makes nothing either.
+TEST_F(TextureCacheFrames, APictureAskedForAheadIsMadeOffTheFrameThatShowsIt) {
+  TextureCache& cache = backend->textures();
+  cache.Prefetch(*star, 240, 240, false);
+  cache.Prefetch(*star, 240, 240, false);
+  while (cache.UploadReady(1.0) > 0) std::this_thread::yield();
+  EXPECT_EQ(cache.CreatedCount(), 1u);
+  EXPECT_EQ(Frame({540, 900}, 240), 240);
+  EXPECT_EQ(cache.CreatedCount(), 1u) << "the frame found its picture made";
+  cache.Prefetch(*star, 240, 240, false);
+  EXPECT_EQ(cache.UploadReady(1.0), 0u);
+
+  // Shown before its worker is done, the picture is taken from the job, not made twice.
+  cache.Prefetch(*star, 600, 600, false);
+  EXPECT_EQ(Frame({540, 900}, 600), 600);
+  EXPECT_EQ(cache.UploadReady(1.0), 0u);
+  EXPECT_EQ(cache.CreatedCount(), 2u);
+}
 
 TEST_F(TextureCacheFrames, SlidingASpriteRasterisesItOnce) {
   for (int frame = 0; frame < 60; ++frame) Frame({100.0f + frame * 13.7f, 900}, 240);

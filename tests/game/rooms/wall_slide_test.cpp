@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "engine/render/sprite.h"
-#include "engine/ui/image.h"
-#include "game/rooms/display_copy.h"
+#include "engine/ui/snapshot_renderer.h"
+#include "engine/ui/subtree_mirror.h"
 #include "rooms_fixture.h"
 
 using engine::GameObject;
@@ -37,14 +37,14 @@ TEST_F(WallSlideTest, CopiesSlideWhileTheRealWallsHaveSwitched) {
   EXPECT_EQ(from->name, "1(Clone)");
   EXPECT_EQ(to->name, "2(Clone)");
   EXPECT_FLOAT_EQ(to->transform.localPosition().x, 1080);
-  // Display only: a picture of the view, no component of the view, nothing to tap.
-  for (GameObject* copy : {from, to}) {
+  // Display only: a mirror of the view, no component of the view, nothing to tap.
+  for (auto [copy, view] : {std::pair{from, View("1")->GetChild(0)}, std::pair{to, View("2")->GetChild(0)}}) {
     ASSERT_EQ(copy->components().size(), 1u);
-    auto* image = copy->GetComponent<engine::Image>();
-    ASSERT_NE(image, nullptr);
-    ASSERT_TRUE(image->sprite);
-    EXPECT_EQ(image->sprite->NaturalSize(), (engine::Vec2{1080, 1920}));
-    EXPECT_FALSE(image->raycastTarget);
+    auto* mirror = copy->GetComponent<engine::SubtreeMirror>();
+    ASSERT_NE(mirror, nullptr);
+    EXPECT_EQ(mirror->source.Get(), view);
+    EXPECT_EQ(copy->transform.RectSize(), (engine::Vec2{1080, 1920}));
+    EXPECT_FALSE(mirror->raycastTarget);
     EXPECT_EQ(copy->childCount(), 0u);
   }
 
@@ -94,20 +94,25 @@ TEST_F(WallSlideTest, CopiesShowTheViewsAsTheyLookNow) {
   // Picture at the centre of the copy of wall 1 is the pale blue of wall 1's background, not the
   // green of wall 2.
   Tap("CanvasGame/RightArrow");
-  auto* from = MoveAnim()->GetChild(0)->GetComponent<engine::Image>();
-  auto* to = MoveAnim()->GetChild(1)->GetComponent<engine::Image>();
+  // Each copy as drawn where it stands, at half the canvas resolution.
+  constexpr float PIXELS_PER_UNIT = 0.5f;
+  engine::SnapshotRenderer snapshots;
+  std::string error;
+  auto from = snapshots.Draw(*MoveAnim()->GetChild(0), PIXELS_PER_UNIT, error);
+  auto to = snapshots.Draw(*MoveAnim()->GetChild(1), PIXELS_PER_UNIT, error);
+  ASSERT_TRUE(from && to) << error;
   // At a point given in canvas units from the view's top left corner.
-  auto pixel = [](const engine::Sprite& sprite, float canvasX, float canvasY) {
-    int x = int(canvasX * DisplayCopy::PIXELS_PER_UNIT), y = int(canvasY * DisplayCopy::PIXELS_PER_UNIT);
+  auto pixel = [&](const engine::Sprite& sprite, float canvasX, float canvasY) {
+    int x = int(canvasX * PIXELS_PER_UNIT), y = int(canvasY * PIXELS_PER_UNIT);
     uint32_t p = sprite.pixels()->At(x, y);
     return std::array<int, 3>{int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)};
   };
   // Near the top left corner, where only the background is.
-  EXPECT_EQ(pixel(*from->sprite, 20, 20), (std::array<int, 3>{189, 217, 255}));
-  EXPECT_EQ(pixel(*to->sprite, 20, 20), (std::array<int, 3>{199, 242, 199}));
+  EXPECT_EQ(pixel(*from, 20, 20), (std::array<int, 3>{189, 217, 255}));
+  EXPECT_EQ(pixel(*to, 20, 20), (std::array<int, 3>{199, 242, 199}));
   // Wall 2 was never shown, yet its copy already hides the note whose flags are not set, as the
   // wall itself will once it has its first frame.
-  EXPECT_EQ(pixel(*to->sprite, 540 - 260, 960 - 320), (std::array<int, 3>{199, 242, 199}));
+  EXPECT_EQ(pixel(*to, 540 - 260, 960 - 320), (std::array<int, 3>{199, 242, 199}));
 }
 
 }  // namespace
