@@ -16,8 +16,11 @@
 #include "engine/data/scene_loader.h"
 #include "engine/ui/canvas_group.h"
 #include "game/ads/ad_switches.h"
+#include "game/animations/animation.h"
 #include "game/animations/cloud_animation.h"
+#include "game/animations/lift.h"
 #include "game/items/item_box.h"
+#include "game/puzzles/answer.h"
 #include "game/puzzles/rotate.h"
 #include "game/puzzles/rotate_supplements.h"
 #include "game/puzzles/slider.h"
@@ -43,8 +46,7 @@ using RoomSlot = RoomSteps::Slot;
 namespace {
 
 void InstallRoomSteps() {
-  // Room.MyInitialize, one pass each. Order and Lift belong to the sequence inputs and the lifts,
-  // which are not built yet.
+  // Room.MyInitialize, one pass each. Order belongs to the sequence inputs, which are not built yet.
   RoomSteps::Set(RoomSlot::Slider, [](GameObject& o) {
     if (auto* slider = o.GetComponent<Slider>()) slider->Ready();
   });
@@ -56,6 +58,9 @@ void InstallRoomSteps() {
   });
   RoomSteps::Set(RoomSlot::Door, [](GameObject& o) {
     if (auto* door = o.GetComponent<Door>(); door && door->doorImage) door->ReadyDoor();
+  });
+  RoomSteps::Set(RoomSlot::Lift, [](GameObject& o) {
+    if (auto* lift = o.GetComponent<Lift>()) lift->ReadyLift();
   });
 
   // Room.UppdateSupplements. Pass 1, the puzzles' kept state:
@@ -91,8 +96,8 @@ void InstallRoomSteps() {
 }
 
 void InstallRoomLinks() {
-  // What the room and its doors ask of touch targets. checkAnswerNeedFlagID (the debug panel) and
-  // restoreLift (the lifts) stay empty until those exist.
+  // What the room and its doors ask of touch targets and lifts. checkAnswerNeedFlagID (the debug
+  // panel) stays empty until that exists.
   RoomSteps::links().touchFlags = [](const GameObject& object, int& needFlagID, int& removeFlagID) {
     const auto* target = object.GetComponent<TouchManager>();
     if (!target) return false;
@@ -102,6 +107,17 @@ void InstallRoomLinks() {
   };
   RoomSteps::links().debugTouch = [](GameObject& object) {
     if (auto* target = object.GetComponent<TouchManager>()) target->DebugTouch();
+  };
+  RoomSteps::links().restoreLift = [](GameObject& object) {
+    if (auto* lift = object.GetComponent<Lift>()) lift->Restore();
+  };
+}
+
+void InstallAnimationLinks() {
+  // A clue loop spells out the answer of the puzzle on its refObj.
+  Animation::links().answerOf = [](const GameObject& object) -> const std::string* {
+    const auto* puzzle = object.GetComponent<Answer>();
+    return puzzle ? &puzzle->answer : nullptr;
   };
 }
 
@@ -143,6 +159,6 @@ void InstallSceneChecks() {
 }
 
 const bool installed = (InstallRoomSteps(), InstallRoomLinks(), InstallStateLinks(), InstallAdLinks(),
-                        InstallSaveTransactions(), InstallSceneChecks(), true);
+                        InstallSaveTransactions(), InstallSceneChecks(), InstallAnimationLinks(), true);
 
 }  // namespace

@@ -22,6 +22,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -30,6 +32,17 @@
 
 class TouchAnimation;
 class TimelineRun;
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+class CanvasGroup;
+class GameObject;
+class Image;
+class ParticleSystem;
+template <class T>
+class Ref;
+}  // namespace engine
 
 namespace timeline {
 
@@ -45,6 +58,7 @@ struct Target {
     Transform,     // transforms[i]
     ItemImage,     // the object of images[0], the picture of the item being used
     Sound,         // ses[i]
+    Particle,      // particles[i] (the emitter and its object)
   };
   Kind kind = Kind::None;
   int index = 0;
@@ -57,6 +71,7 @@ constexpr Target Group2(int i) { return {Target::Kind::CanvasGroup2, i}; }
 constexpr Target Obj(int i) { return {Target::Kind::Object, i}; }
 constexpr Target Tr(int i) { return {Target::Kind::Transform, i}; }
 constexpr Target SeAt(int i) { return {Target::Kind::Sound, i}; }
+constexpr Target Particles(int i) { return {Target::Kind::Particle, i}; }
 inline constexpr Target ITEM_IMAGE{Target::Kind::ItemImage, 0};
 
 inline constexpr engine::Ease IQ = engine::Ease::InOutQuad;
@@ -80,6 +95,11 @@ enum class Op : uint8_t {
   DisableSupplements,
   EnableSupplements,
   StopEmitting,
+  PlayEmitter,
+  ClearEmitter,
+  SetPosition,
+  SetRotation,
+  SetVolume,
   Do,
   // tweens
   Fade,
@@ -91,6 +111,7 @@ enum class Op : uint8_t {
   MoveTo,
   MoveBy,
   TurnTo,
+  Spin,  // to an angle the long way: -360 is one full turn
   Shake,
   Path,
   VolumeTo,
@@ -160,6 +181,12 @@ inline Step Invisible() { return {.op = Op::InvisibleAnimImage}; }
 inline Step DisableSupplements() { return {.op = Op::DisableSupplements}; }
 inline Step EnableSupplements() { return {.op = Op::EnableSupplements}; }
 inline Step StopEmitting(Target t) { return {.op = Op::StopEmitting, .target = t}; }
+inline Step PlayEmitter(Target t) { return {.op = Op::PlayEmitter, .target = t}; }
+inline Step ClearEmitter(Target t) { return {.op = Op::ClearEmitter, .target = t}; }  // its live particles
+inline Step SetPosition(Target t, engine::Vec3 local) { return {.op = Op::SetPosition, .target = t, .vec = local}; }
+// Local Euler angles in degrees, all three kept (drawing turns by z alone).
+inline Step SetRotation(Target t, engine::Vec3 euler) { return {.op = Op::SetRotation, .target = t, .vec = euler}; }
+inline Step SetVolume(Target sound, float v) { return {.op = Op::SetVolume, .target = sound, .value = v}; }
 inline Step Do(Custom f, const char* label) { return {.op = Op::Do, .custom = f, .label = label}; }
 
 inline Step FadeTo(Target t, float alpha, float d, engine::Ease e = OQ) {
@@ -173,23 +200,28 @@ inline Step ToggleFromOpaque(Target t, float d) { return {.op = Op::ToggleFromOp
 inline Step ColorTo(Target t, engine::Color c, float d) {
   return {.op = Op::ColorTo, .target = t, .duration = d, .color = c};
 }
-inline Step ScaleTo(Target t, float s, float d) { return {.op = Op::ScaleTo, .target = t, .value = s, .duration = d}; }
-inline Step MoveTo(Target t, float x, float y, float d) {
-  return {.op = Op::MoveTo, .target = t, .duration = d, .vec = {x, y, 0}};
+inline Step ScaleTo(Target t, float s, float d, engine::Ease e = OQ) {
+  return {.op = Op::ScaleTo, .target = t, .value = s, .duration = d, .ease = e};
 }
-inline Step MoveBy(Target t, float x, float y, float d) {
-  return {.op = Op::MoveBy, .target = t, .duration = d, .vec = {x, y, 0}};
+inline Step MoveTo(Target t, float x, float y, float d, engine::Ease e = OQ) {
+  return {.op = Op::MoveTo, .target = t, .duration = d, .ease = e, .vec = {x, y, 0}};
+}
+inline Step MoveBy(Target t, float x, float y, float d, engine::Ease e = OQ) {
+  return {.op = Op::MoveBy, .target = t, .duration = d, .ease = e, .vec = {x, y, 0}};
 }
 inline Step TurnTo(Target t, float degrees, float d) {
   return {.op = Op::TurnTo, .target = t, .value = degrees, .duration = d};
+}
+inline Step Spin(Target t, float degrees, float d, engine::Ease e = OQ) {
+  return {.op = Op::Spin, .target = t, .value = degrees, .duration = d, .ease = e};
 }
 inline Step Shake(Target t, float d, float strength, engine::ShakeOptions o) {
   return {.op = Op::Shake, .target = t, .value = strength, .duration = d, .shake = o};
 }
 // Along the animation's `path` over its `pathDuration`.
 inline Step PathMove(Target t) { return {.op = Op::Path, .target = t}; }
-inline Step VolumeTo(Target sound, float v, float d) {
-  return {.op = Op::VolumeTo, .target = sound, .value = v, .duration = d};
+inline Step VolumeTo(Target sound, float v, float d, engine::Ease e = OQ) {
+  return {.op = Op::VolumeTo, .target = sound, .value = v, .duration = d, .ease = e};
 }
 
 inline Step With(Step s) {
@@ -205,5 +237,24 @@ inline Step Twice(Steps steps) { return {.op = Op::Repeat, .value = 2, .inner = 
 inline Step Later(float seconds, Steps steps) { return {.op = Op::Later, .value = seconds, .inner = std::move(steps)}; }
 inline Step Build(Custom f, const char* label) { return {.op = Op::Build, .custom = f, .label = label}; }
 inline Step SeAndWait(int i) { return {.op = Op::SeAndWait, .target = SeAt(i)}; }
+
+// The lists of the component that plays a timeline, addressed by the steps' targets; a list the
+// component does not have stays null, and its entries read as missing.
+struct Lists {
+  std::vector<engine::Ref<engine::Image>>* images = nullptr;
+  std::vector<engine::Ref<engine::GameObject>>* objects = nullptr;
+  std::vector<engine::Ref<engine::GameObject>>* transforms = nullptr;
+  std::vector<engine::Ref<engine::CanvasGroup>>* canvasGroups = nullptr;
+  std::vector<engine::Ref<engine::CanvasGroup>>* canvasGroups2 = nullptr;
+  std::vector<engine::Ref<engine::AudioSource>>* ses = nullptr;
+  const std::vector<std::shared_ptr<engine::AudioClip>>* audios = nullptr;  // what ReadySE makes ses from
+  std::vector<engine::Ref<engine::ParticleSystem>>* particles = nullptr;
+  const std::vector<engine::Vec3>* path = nullptr;
+  const float* pathDuration = nullptr;
+};
+
+// The entries the steps address that `lists` lacks ("images[3] is missing", "objects[0] has no
+// CanvasGroup"), both branches of a condition counted; empty when all exist.
+std::vector<std::string> MissingEntries(const Lists& lists, const Steps& steps);
 
 }  // namespace timeline

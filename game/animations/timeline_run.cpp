@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/problem.h"
+#include "engine/fx/particle_system.h"
 #include "engine/platform/log.h"
 #include "engine/time/rect_tweens.h"
 #include "engine/time/routine.h"
@@ -35,30 +36,52 @@ std::string EntryName(const Target& t) {
     case Target::Kind::Transform: return "transforms" + i;
     case Target::Kind::ItemImage: return "images[0]";
     case Target::Kind::Sound: return "ses" + i;
+    case Target::Kind::Particle: return "particles" + i;
     case Target::Kind::None: break;
   }
   return "(no entry)";
 }
 
 template <class T>
-T* Entry(const std::vector<engine::Ref<T>>& list, int index) {
-  return index >= 0 && static_cast<size_t>(index) < list.size() ? list[size_t(index)].Get() : nullptr;
+T* Entry(const std::vector<engine::Ref<T>>* list, int index) {
+  return list && index >= 0 && static_cast<size_t>(index) < list->size() ? (*list)[size_t(index)].Get() : nullptr;
 }
 
 }  // namespace
 
+timeline::Lists ListsOf(TouchAnimation& a) {
+  return {.images = &a.images,
+          .objects = &a.objects,
+          .transforms = &a.transforms,
+          .canvasGroups = &a.canvasGroups,
+          .canvasGroups2 = &a.canvasGroups2,
+          .ses = &a.ses,
+          .audios = &a.audios,
+          .particles = &a.particles,
+          .path = &a.path,
+          .pathDuration = &a.pathDuration};
+}
+
 TimelineRun::TimelineRun(TouchAnimation& animation, const timeline::Timeline& timeline)
-    : animation_(&animation), timeline_(&timeline) {}
+    : owner_(&animation), lists_(ListsOf(animation)), animation_(&animation), timeline_(&timeline) {}
+
+TimelineRun::TimelineRun(engine::Component& owner, const timeline::Lists& lists, const timeline::Timeline& timeline)
+    : owner_(&owner), lists_(lists), timeline_(&timeline) {}
+
+void TimelineRun::Compose(Sequence& sequence) {
+  for (const Step& step : timeline_->atStart) Execute(step);
+  for (const Step& step : timeline_->steps) Emit(sequence, step);
+}
 
 void TimelineRun::Missing(const std::string& what) {
   if (std::find(reported_.begin(), reported_.end(), what) != reported_.end()) return;
   reported_.push_back(what);
   // The class's own timeline is named by the type already; a named animation of the base is not.
   const TouchAnimation* anim = animation();
-  const bool own = anim && anim->PlayedTimeline() == timeline_;
+  const bool own = (anim && anim->PlayedTimeline() == timeline_) || !*timeline_->name;
   const std::string problem =
       (own ? std::string() : std::string(timeline_->name) + ": ") + what + "; the step is skipped";
-  if (anim) engine::ReportProblem(*anim, problem);
+  if (engine::Component* owner = owner_.Get()) engine::ReportProblem(*owner, problem);
   else engine::Log::Error("TouchAnimation ?: " + problem);
 }
 
@@ -72,22 +95,25 @@ bool TimelineRun::Decide(timeline::Condition condition) {
 }
 
 engine::Image* TimelineRun::ImageAt(int index) {
-  TouchAnimation* anim = animation();
-  engine::Image* image = anim ? Entry(anim->images, index) : nullptr;
+  const timeline::Lists* l = lists();
+  engine::Image* image = l ? Entry(l->images, index) : nullptr;
   if (!image) Missing(EntryName(timeline::Img(index)) + " is missing");
   return image;
 }
 
 engine::GameObject* TimelineRun::ObjectAt(const Target& target) {
-  TouchAnimation* anim = animation();
-  if (!anim) return nullptr;
+  const timeline::Lists* l = lists();
+  if (!l) return nullptr;
   engine::GameObject* object = nullptr;
   switch (target.kind) {
     case Target::Kind::Object:
-    case Target::Kind::ObjectGroup: object = Entry(anim->objects, target.index); break;
-    case Target::Kind::Transform: object = Entry(anim->transforms, target.index); break;
+    case Target::Kind::ObjectGroup: object = Entry(l->objects, target.index); break;
+    case Target::Kind::Transform: object = Entry(l->transforms, target.index); break;
     case Target::Kind::ItemImage:
-      if (engine::Image* image = Entry(anim->images, 0)) object = image->gameObject();
+      if (engine::Image* image = Entry(l->images, 0)) object = image->gameObject();
+      break;
+    case Target::Kind::Particle:
+      if (engine::ParticleSystem* emitter = Entry(l->particles, target.index)) object = emitter->gameObject();
       break;
     default: break;
   }
@@ -96,8 +122,8 @@ engine::GameObject* TimelineRun::ObjectAt(const Target& target) {
 }
 
 engine::CanvasGroup* TimelineRun::GroupAt(const Target& target) {
-  TouchAnimation* anim = animation();
-  if (!anim) return nullptr;
+  const timeline::Lists* l = lists();
+  if (!l) return nullptr;
   if (target.kind == Target::Kind::ObjectGroup) {
     engine::GameObject* object = ObjectAt(target);
     if (!object) return nullptr;
@@ -105,15 +131,15 @@ engine::CanvasGroup* TimelineRun::GroupAt(const Target& target) {
     if (!group) Missing(EntryName(target) + " has no CanvasGroup");
     return group;
   }
-  const auto& list = target.kind == Target::Kind::CanvasGroup2 ? anim->canvasGroups2 : anim->canvasGroups;
+  const auto* list = target.kind == Target::Kind::CanvasGroup2 ? l->canvasGroups2 : l->canvasGroups;
   engine::CanvasGroup* group = Entry(list, target.index);
   if (!group) Missing(EntryName(target) + " is missing");
   return group;
 }
 
 engine::AudioSource* TimelineRun::SoundAt(int index) {
-  TouchAnimation* anim = animation();
-  engine::AudioSource* player = anim ? Entry(anim->ses, index) : nullptr;
+  const timeline::Lists* l = lists();
+  engine::AudioSource* player = l ? Entry(l->ses, index) : nullptr;
   if (!player) Missing(EntryName(timeline::SeAt(index)) + " is missing");
   return player;
 }
@@ -121,6 +147,14 @@ engine::AudioSource* TimelineRun::SoundAt(int index) {
 engine::RectTransform* TimelineRun::RectAt(const Target& target) {
   engine::GameObject* object = ObjectAt(target);
   return object ? &object->transform : nullptr;
+}
+
+engine::ParticleSystem* TimelineRun::EmitterAt(const Target& target) {
+  engine::GameObject* object = ObjectAt(target);
+  if (!object) return nullptr;
+  auto* emitter = object->GetComponent<engine::ParticleSystem>();
+  if (!emitter) Missing(EntryName(target) + " has no ParticleSystem");
+  return emitter;
 }
 
 // ---- the play ----
@@ -213,14 +247,15 @@ void TimelineRun::Emit(Sequence& sequence, const Step& step) {
     else sequence.Append(*tween);
   } else if (!step.with) {
     // The rest of the timeline keeps its times.
-    TouchAnimation* anim = animation();
-    sequence.AppendInterval(step.op == Op::Path && anim ? anim->pathDuration : step.duration);
+    const timeline::Lists* l = lists();
+    sequence.AppendInterval(step.op == Op::Path && l && l->pathDuration ? *l->pathDuration : step.duration);
   }
 }
 
 void TimelineRun::Execute(const Step& step) {
+  const timeline::Lists* l = lists();
+  if (!l) return;
   TouchAnimation* anim = animation();
-  if (!anim) return;
   switch (step.op) {
     case Op::Sound:
       if (auto* player = SoundAt(step.target.index)) player->Play();
@@ -228,15 +263,18 @@ void TimelineRun::Execute(const Step& step) {
     case Op::StopSound:
       if (auto* player = SoundAt(step.target.index)) player->Stop();
       break;
-    case Op::SetItemSound: SoundPlayers::Play(anim->setItemSound); break;
+    case Op::SetItemSound:
+      if (anim) SoundPlayers::Play(anim->setItemSound);
+      break;
     case Op::Show:
     case Op::Hide:
       if (auto* object = ObjectAt(step.target)) object->SetActive(step.op == Op::Show);
       break;
     case Op::ShowAll:
     case Op::HideAll:
-      for (auto& object : anim->objects)
-        if (object) object->SetActive(step.op == Op::ShowAll);
+      if (l->objects)
+        for (auto& object : *l->objects)
+          if (object) object->SetActive(step.op == Op::ShowAll);
       break;
     case Op::SetColor:
       if (auto* image = ImageAt(step.target.index)) image->color = step.color;
@@ -244,14 +282,32 @@ void TimelineRun::Execute(const Step& step) {
     case Op::SetScale:
       if (auto* rect = RectAt(step.target)) rect->localScale = {step.value, step.value, step.value};
       break;
-    case Op::InvisibleAnimImage: anim->InvisibleAnimImage(); break;
-    case Op::DisableSupplements: anim->DisableSupplementsManager(); break;
-    case Op::EnableSupplements: anim->EnableSupplementsManager(); break;
+    case Op::InvisibleAnimImage:
+      if (anim) anim->InvisibleAnimImage();
+      break;
+    case Op::DisableSupplements:
+      if (anim) anim->DisableSupplementsManager();
+      break;
+    case Op::EnableSupplements:
+      if (anim) anim->EnableSupplementsManager();
+      break;
     case Op::StopEmitting:
-      if (auto* object = ObjectAt(step.target)) {
-        if (auto* emitter = object->GetComponent<engine::ParticleSystem>()) emitter->Stop();
-        else Missing(EntryName(step.target) + " has no ParticleSystem");
-      }
+      if (auto* emitter = EmitterAt(step.target)) emitter->Stop();
+      break;
+    case Op::PlayEmitter:
+      if (auto* emitter = EmitterAt(step.target)) emitter->Play();
+      break;
+    case Op::ClearEmitter:
+      if (auto* emitter = EmitterAt(step.target)) emitter->Clear();
+      break;
+    case Op::SetPosition:
+      if (auto* rect = RectAt(step.target)) rect->SetLocalPosition(step.vec);
+      break;
+    case Op::SetRotation:
+      if (auto* rect = RectAt(step.target)) rect->localEulerAngles = step.vec;
+      break;
+    case Op::SetVolume:
+      if (auto* player = SoundAt(step.target.index)) player->volume = step.value;
       break;
     case Op::Do: step.custom(*this, nullptr); break;
     case Op::Call:
@@ -334,14 +390,17 @@ std::optional<Tween> TimelineRun::MakeTween(const Step& step) {
     }
     case Op::MoveBy: return RectTweens::LocalMove(*rect, step.vec, step.duration).SetEase(step.ease).SetRelative();
     case Op::TurnTo: return RectTweens::LocalRotate(*rect, step.value, step.duration).SetEase(step.ease);
+    case Op::Spin:
+      return RectTweens::LocalRotate(*rect, step.value, step.duration, engine::RotateMode::FastBeyond360)
+          .SetEase(step.ease);
     case Op::Shake: return RectTweens::ShakePosition(*rect, step.duration, step.value, step.shake);
     case Op::Path: {
-      TouchAnimation* anim = animation();
-      if (!anim || anim->path.empty()) {
+      const timeline::Lists* l = lists();
+      if (!l || !l->path || l->path->empty()) {
         Missing("path is empty");
         return std::nullopt;
       }
-      return RectTweens::LocalPath(*rect, anim->path, anim->pathDuration).SetEase(step.ease);
+      return RectTweens::LocalPath(*rect, *l->path, l->pathDuration ? *l->pathDuration : 0).SetEase(step.ease);
     }
     default: return std::nullopt;
   }

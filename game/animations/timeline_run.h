@@ -3,6 +3,9 @@
 // play, naming the object, the animation and the entry), skipping their steps so that the play
 // still reaches its end and calls onComplete: the caller's input-blocking panel must come down.
 // A timeline that never completes reaches its end the same way and stops there.
+//
+// The ambient loops use the same runner on their own lists: Compose puts the steps into a sequence
+// the loop keeps, rewinds and restarts itself, with no completion and no "useItem" sound.
 #pragma once
 
 #include <memory>
@@ -19,20 +22,32 @@
 namespace engine {
 class AudioSource;
 class CanvasGroup;
+class Component;
 class GameObject;
+class ParticleSystem;
 class Image;
 class RectTransform;
 }  // namespace engine
 
 class TouchAnimation;
 
+// The lists of a touch animation, for the runner and the linter.
+timeline::Lists ListsOf(TouchAnimation& animation);
+
 class TimelineRun : public std::enable_shared_from_this<TimelineRun> {
  public:
   TimelineRun(TouchAnimation& animation, const timeline::Timeline& timeline);
+  // A run on another component's lists (an ambient loop): steps that need a touch animation
+  // (the item sounds, the scenery switches) do nothing.
+  TimelineRun(engine::Component& owner, const timeline::Lists& lists, const timeline::Timeline& timeline);
 
   // Starts the play: the moments at 0, the "useItem" sound, the lead-in, the first sequence.
   void Start();
+  // Runs the timeline's atStart moments at once, appends its steps to `sequence` and leaves it as it
+  // is (paused or playing); the caller keeps the run alive as long as the sequence.
+  void Compose(engine::Sequence& sequence);
 
+  // Null for a run on another component.
   TouchAnimation* animation() const { return animation_.Get(); }
   const timeline::Timeline& timeline() const { return *timeline_; }
 
@@ -53,9 +68,14 @@ class TimelineRun : public std::enable_shared_from_this<TimelineRun> {
   std::optional<engine::Tween> MakeTween(const timeline::Step& step);
   std::optional<engine::Tween> AlphaTween(const timeline::Step& step);
   engine::RectTransform* RectAt(const timeline::Target& target);
+  engine::ParticleSystem* EmitterAt(const timeline::Target& target);
+  // The owner's lists; null once the owner is gone.
+  const timeline::Lists* lists() const { return owner_ ? &lists_ : nullptr; }
   void PlayAndWait(const timeline::Step& step, size_t next);
   void Finish();
 
+  engine::Ref<engine::Component> owner_;
+  timeline::Lists lists_;
   engine::Ref<TouchAnimation> animation_;
   const timeline::Timeline* timeline_;
   std::vector<std::pair<timeline::Condition, bool>> decisions_;

@@ -68,4 +68,5 @@ void CheckAnimations(LintReport& report);
 void CheckTargetSizes(LintReport& report);
 void CheckTextsFit(LintReport& report);
 void CheckPuzzles(LintReport& report);
+void CheckAmbient(LintReport& report);
 }  // namespace stage_lint

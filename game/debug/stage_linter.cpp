@@ -12,5 +12,6 @@ std::vector<std::string> StageLinter::Check(const std::string& file, const std::
   stage_lint::CheckTargetSizes(report);
   stage_lint::CheckTextsFit(report);
   stage_lint::CheckPuzzles(report);
+  stage_lint::CheckAmbient(report);
   return std::move(report.problems());
 }
