@@ -110,8 +110,8 @@ std::vector<std::string> Animation::Problems() {
   if (built_) {
     timeline::Steps all = built_->atStart;
     all.insert(all.end(), built_->steps.begin(), built_->steps.end());
-    for (std::string& missing : timeline::MissingEntries(Lists(), all))
-      problems.push_back(playAnimName + ": " + missing);
+    const std::string what = *built_->name ? built_->name : playAnimName;
+    for (std::string& missing : timeline::MissingEntries(Lists(), all)) problems.push_back(what + ": " + missing);
   }
   built_ = std::move(kept);
   return problems;
