@@ -4,15 +4,29 @@
 // reports it and the loop skips it (logging it once) instead of reading past a list.
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
 struct AnswerDigits {
-  // The digits of `answer`, in order, leaving out the characters described in `problems`. With a
-  // `list` ("particles") of `size` entries, a digit of `size` or more is a problem too.
+  static constexpr size_t NO_LIST = std::numeric_limits<size_t>::max();
+
+  // Refills `digits` with the digits of `answer`, in order, leaving out the characters described in
+  // `problems`; with a `list` ("particles") of `size` entries, a digit of `size` or more is one too.
+  // Nothing is allocated once `digits` has grown to the answer's length and the answer is clean.
+  static void Read(std::string_view answer, std::string_view list, size_t size, std::vector<int>& digits,
+                   std::vector<std::string>* problems);
+  static std::vector<int> Read(std::string_view answer, std::vector<std::string>* problems) {
+    std::vector<int> digits;
+    Read(answer, {}, NO_LIST, digits, problems);
+    return digits;
+  }
   static std::vector<int> Read(std::string_view answer, std::string_view list, size_t size,
-                               std::vector<std::string>* problems);
-  // Without a list: only characters that are not digits are problems.
-  static std::vector<int> Read(std::string_view answer, std::vector<std::string>* problems);
+                               std::vector<std::string>* problems) {
+    std::vector<int> digits;
+    Read(answer, list, size, digits, problems);
+    return digits;
+  }
 };

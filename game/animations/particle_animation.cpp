@@ -24,11 +24,13 @@ const std::string& RootName(const engine::GameObject& object) {
 
 }  // namespace
 
-std::string ParticleAnimation::RefAnswer() const {
+std::string ParticleAnimation::RefAnswer() const { return std::string(Answer()); }
+
+std::string_view ParticleAnimation::Answer() const {
   const engine::GameObject* object = refObj.Get();
   const auto answerOf = Animation::links().answerOf;
   const std::string* answer = object && answerOf ? answerOf(*object) : nullptr;
-  return answer ? *answer : std::string();
+  return answer ? std::string_view(*answer) : std::string_view();
 }
 
 void ParticleAnimation::ReportOnce(const std::string& problem) {
@@ -37,18 +39,14 @@ void ParticleAnimation::ReportOnce(const std::string& problem) {
   engine::ReportProblem(*this, problem);
 }
 
-std::vector<int> ParticleAnimation::Digits() {
-  std::vector<std::string> problems;
-  std::vector<int> digits = AnswerDigits::Read(RefAnswer(), &problems);
-  for (const std::string& p : problems) ReportOnce(playAnimName + ": " + p + "; it is skipped");
-  return digits;
-}
+const std::vector<int>& ParticleAnimation::Digits() { return DigitsIndexing("", AnswerDigits::NO_LIST); }
 
-std::vector<int> ParticleAnimation::DigitsIndexing(const char* list, size_t size) {
-  std::vector<std::string> problems;
-  std::vector<int> digits = AnswerDigits::Read(RefAnswer(), list, size, &problems);
-  for (const std::string& p : problems) ReportOnce(playAnimName + ": " + p + "; it is skipped");
-  return digits;
+const std::vector<int>& ParticleAnimation::DigitsIndexing(const char* list, size_t size) {
+  // Read at the start of every repetition, into the same buffer: a clean answer costs nothing.
+  problems_.clear();
+  AnswerDigits::Read(Answer(), list, size, digits_, &problems_);
+  for (const std::string& p : problems_) ReportOnce(playAnimName + ": " + p + "; it is skipped");
+  return digits_;
 }
 
 engine::ParticleSystem* ParticleAnimation::Emitter(size_t i) {
@@ -106,6 +104,8 @@ void ParticleAnimation::Update() {
   StopAndClearAll();
 }
 
+// The digits are walked by index: another routine started on this component refills the same
+// buffer, which must not leave a walk holding a dangling iterator.
 void ParticleAnimation::Star() { (void)StartCoroutine(StarAnim()); }
 void ParticleAnimation::Steam() { (void)StartCoroutine(SteamAnim()); }
 void ParticleAnimation::Smoke() { running_ = StartCoroutine(SmokeAnim()); }
@@ -113,7 +113,9 @@ void ParticleAnimation::WhaleParticle() { running_ = StartCoroutine(WhaleParticl
 
 Routine ParticleAnimation::StarAnim() {
   for (;;) {
-    for (int d : DigitsIndexing("particles", particles.size())) {
+    const std::vector<int>& digits = DigitsIndexing("particles", particles.size());
+    for (size_t k = 0; k < digits.size(); ++k) {
+      const int d = digits[k];
       co_await Wait(1);
       if (auto* emitter = Emitter(size_t(d))) emitter->Play();
       co_await Wait(1.3f);
@@ -128,7 +130,9 @@ Routine ParticleAnimation::SteamAnim() {
   if (auto* steam = Emitter(1)) steam->Play();
   co_await Wait(0.5f);
   for (;;) {
-    for (int d : Digits()) {
+    const std::vector<int>& digits = Digits();
+    for (size_t k = 0; k < digits.size(); ++k) {
+      const int d = digits[k];
       if (auto* puff = Emitter(2)) {
         if (d == 1) puff->startSize = 1;
         if (d == 0) puff->startSize = 2;
@@ -146,7 +150,9 @@ Routine ParticleAnimation::SteamAnim() {
 Routine ParticleAnimation::SmokeAnim() {
   co_await Wait(0.5f);
   for (;;) {
-    for (int d : Digits()) {
+    const std::vector<int>& digits = Digits();
+    for (size_t k = 0; k < digits.size(); ++k) {
+      const int d = digits[k];
       if (d > 1) continue;
       co_await Wait(0.5f);
       PlaySound(0);
@@ -160,7 +166,9 @@ Routine ParticleAnimation::SmokeAnim() {
 
 Routine ParticleAnimation::WhaleParticleAnim() {
   co_await Wait(1);
-  for (int d : Digits()) {
+  const std::vector<int>& digits = Digits();
+  for (size_t k = 0; k < digits.size(); ++k) {
+    const int d = digits[k];
     if (auto* spout = Emitter(0)) {
       if (d == 0) spout->startSpeed = 10;
       if (d == 1) spout->startSpeed = 8;

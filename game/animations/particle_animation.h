@@ -13,6 +13,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_source.h"
@@ -71,8 +72,9 @@ class ParticleAnimation : public engine::Component {
   engine::Routine WhaleParticleAnim();
 
   // The answer's digits; each bad character is logged once per component and left out.
-  std::vector<int> Digits();
-  std::vector<int> DigitsIndexing(const char* list, size_t size);
+  const std::vector<int>& Digits();
+  const std::vector<int>& DigitsIndexing(const char* list, size_t size);
+  std::string_view Answer() const;
   void ReportOnce(const std::string& problem);
   // particles[i], or null with one log line when the scene lacks it.
   engine::ParticleSystem* Emitter(size_t i);
@@ -81,4 +83,6 @@ class ParticleAnimation : public engine::Component {
 
   engine::RoutineId running_;
   std::vector<std::string> reported_;
+  std::vector<int> digits_;
+  std::vector<std::string> problems_;
 };
