@@ -145,6 +145,11 @@ void Animation::Compose(std::unique_ptr<timeline::Timeline> timeline, int loops,
   seq = engine::Sequence::Create();
   seq.SetLink(gameObject()->handle());
   run_->Compose(seq);  // runs the atStart moments first
+  // A loop that takes no time would repeat without end inside one frame.
+  if (loops < 0 && seq.Duration(false) <= 0) {
+    ReportOnce("the loop takes no time; it plays once");
+    loops = 1;
+  }
   seq.SetLoops(loops, type);
   seq.Pause();
 }

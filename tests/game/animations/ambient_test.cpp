@@ -93,6 +93,32 @@ TEST_F(AmbientTest, HintClassesPlayOnlyInACopyUnderTheHintRoot) {
   EXPECT_EQ(hint->images[0]->color.a, 0.0f);
 }
 
+// A class without a builder (the base, with no loop of the base picked) builds nothing, and a loop
+// that takes no time plays once instead of repeating inside one frame.
+class Empty : public Animation {
+ public:
+  void EmptyAnim() { Compose({timeline::SetScale(timeline::Tr(0), 2)}); }
+};
+ESCAPE_REGISTER_COMPONENT(Empty);
+ESCAPE_ANIMATION_BUILDER(Empty, Empty);
+
+TEST_F(AmbientTest, NoBuilderBuildsNothingAndAnInstantLoopPlaysOnce) {
+  Author([this](GameScene& s) {
+    AddLoop<Animation>(s);
+    AddLoop<Empty>(s)->gameObject()->name = "Instant";
+  });
+  Launch();
+  Open("2a");
+  Frames(3);
+  auto* base = LoopIn2a<Animation>();
+  EXPECT_EQ(base->playAnimName, "AnimationAnim");
+  EXPECT_FALSE(base->seq.IsActive());
+  base->Play();
+  auto* instant = s().View("2a")->Find("Instant")->GetComponent<Empty>();
+  EXPECT_EQ(instant->transforms[0]->transform.localScale.x, 2.0f);
+  EXPECT_EQ(LogCount("the loop takes no time; it plays once"), 1u);
+}
+
 struct GateCase {
   const char* name;
   int needFlagID;
