@@ -1,7 +1,5 @@
 #include "game/animations/ambient_members.h"
 
-#include "engine/core/problem.h"
-
 using namespace timeline;
 
 ESCAPE_REGISTER_COMPONENT(FloatingObj);
@@ -14,7 +12,7 @@ void FloatingObj::FloatingObjAnim() { Compose({MoveBy(Tr(0), 0, 40, 2, LIN)}, -1
 void Sky::SkyAnim() {
   engine::GameObject* sky = transforms.empty() ? nullptr : transforms[0].Get();
   if (!sky) {
-    engine::ReportProblem(*this, "transforms[0] is missing; the sky stays still");
+    ReportOnce("SkyAnim: transforms[0] is missing; the sky stays still");
     return;
   }
   startPositions.push_back(sky->transform.localPosition());

@@ -106,7 +106,8 @@ class Animation : public engine::Component, public AmbientReplay {
     v("path", path);
     v("pathArrays", pathArrays);
     v("pathDuration", pathDuration);
-    v("ses", ses);
+    // Not `ses`: ReadySE makes the players, and a copy of the view (the hint dialog's, the clue
+    // camera's) must make its own rather than share the original's.
     v("audios", audios);
     v("particles", particles);
     v("needFlagID", needFlagID);
@@ -132,10 +133,11 @@ class Animation : public engine::Component, public AmbientReplay {
   // The digits of the answer for a loop that picks `list[D]` from a list of `size` entries: a
   // character that is not a digit, or a digit past the end, is left out and logged once.
   std::vector<int> Digits(const char* list, size_t size);
+  // A problem of the scene data, logged once (or, while the linter builds, handed to it).
+  void ReportOnce(const std::string& problem);
 
  private:
   void Build();
-  void ReportOnce(const std::string& problem);
   void BuildNamed(std::string_view name);
 
   std::unique_ptr<timeline::Timeline> built_;
