@@ -69,4 +69,5 @@ void CheckTargetSizes(LintReport& report);
 void CheckTextsFit(LintReport& report);
 void CheckPuzzles(LintReport& report);
 void CheckAmbient(LintReport& report);
+void CheckLocalization(LintReport& report);
 }  // namespace stage_lint

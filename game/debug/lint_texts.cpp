@@ -6,6 +6,7 @@
 #include "engine/render/text_renderer.h"
 #include "engine/ui/text.h"
 #include "game/debug/lint_report.h"
+#include "game/localization/localize_text.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ struct Variant {
   const char* name;  // empty for the Text's own literal text
   const std::string* text;
   engine::TextLanguage language;
+  const char* owner = "";  // the component that holds the variant
 };
 
 std::string Units(float value) { return std::to_string(int(std::ceil(value))); }
@@ -41,7 +43,12 @@ void CheckTextsFit(LintReport& report) {
                                                                 {"tw", TextLanguage::ChineseTraditional}};
       for (auto [field, language] : languages)
         if (const std::string* value = LintReport::FieldAs<std::string>(*label, field))
-          variants.push_back({field, value, language});
+          variants.push_back({field, value, language, "ShellLabel"});
+    } else if (auto* label = object.GetComponent<LocalizeText>()) {
+      for (Language::Name language :
+           {Language::Name::JP, Language::Name::EN, Language::Name::KO, Language::Name::CN, Language::Name::TW})
+        variants.push_back(
+            {LocalizeText::FieldFor(language), &label->TextFor(language), Language::Face(language), "LocalizeText"});
     } else {
       variants = {{"", &text->text, engine::TextLanguage::Japanese}};
     }
@@ -52,7 +59,7 @@ void CheckTextsFit(LintReport& report) {
       style.language = v.language;
       engine::Vec2 needed = engine::Text::Renderer().Measure(*v.text, style, style.wrap ? box.x : 0, 1);
       if (needed.x <= box.x + SLACK && needed.y <= box.y + SLACK) continue;
-      std::string which = *v.name ? std::string("the ") + v.name + " text of ShellLabel" : "the text";
+      std::string which = *v.name ? std::string("the ") + v.name + " text of " + v.owner : "the text";
       report.Add(&object, &component, "",
                  which + " needs " + Units(needed.x) + " x " + Units(needed.y) + " canvas units at font size " +
                      Units(text->fontSize) + "; its rectangle is " + Units(box.x) + " x " + Units(box.y));

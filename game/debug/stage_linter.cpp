@@ -13,5 +13,6 @@ std::vector<std::string> StageLinter::Check(const std::string& file, const std::
   stage_lint::CheckTextsFit(report);
   stage_lint::CheckPuzzles(report);
   stage_lint::CheckAmbient(report);
+  stage_lint::CheckLocalization(report);
   return std::move(report.problems());
 }

@@ -14,7 +14,9 @@
 //  - every tap target (touch target, pickup, button, trigger) is at least 120 x 120 canvas units;
 //  - every text fits its rectangle at its font size, a localised label in each of its languages;
 //  - a cycling puzzle's answer has one character per element, each a state a Rotate dial can show;
-//    every Switch element has as many pictures as the first, every Sort position one per piece.
+//    every Switch element has as many pictures as the first, every Sort position one per piece;
+//  - every static label has its five languages and comes after the GameManager; the "hint" resource
+//    of a scene with a JsonReader is a readable table with every sentence in five languages.
 // Each message reads "FILE: OBJECT/PATH #Type field "name": what is wrong", like the loader's.
 #pragma once
 

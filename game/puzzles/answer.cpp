@@ -4,6 +4,8 @@
 #include "engine/data/type_registry.h"
 #include "engine/time/time.h"
 #include "game/puzzles/answer_action.h"
+#include "game/puzzles/answer_animation.h"
+#include "game/puzzles/wrong_answer_animation.h"
 #include "game/shared/sound_players.h"
 #include "game/state/save_manager.h"
 
@@ -11,6 +13,10 @@ ESCAPE_REGISTER_COMPONENT(Answer);
 
 void Answer::Awake() {
   if (!inputSE) inputSE = SoundPlayers::Shared(*this, "click");
+  if (engine::GameObject* object = gameObject()) {
+    answerAnim = object->GetComponent<AnswerAnimation>();
+    wrongAnswerAnim = object->GetComponent<WrongAnswerAnimation>();
+  }
   ReadyInputAnim();
 }
 

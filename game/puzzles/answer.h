@@ -16,8 +16,8 @@
 #include "engine/core/ref.h"
 #include "game/shared/item.h"
 
-// The animations a puzzle may carry on its object. Their components are stage content of their own;
-// until a scene has them these references stay null and the reward takes the plain pause.
+// The animations a puzzle may carry on its object, taken from it when the puzzle is created; without
+// an answer animation the reward takes the plain pause.
 class AnswerAnimation;
 class WrongAnswerAnimation;
 class InputAnimation;

@@ -12,6 +12,7 @@
 #include "game/items/item_dialog.h"
 #include "game/items/item_generator.h"
 #include "game/puzzles/answer.h"
+#include "game/puzzles/answer_animation.h"
 #include "game/rooms/door.h"
 #include "game/rooms/obstruct.h"
 #include "game/rooms/room.h"
@@ -75,17 +76,33 @@ void AnswerAction::CheckAnswer(Answer& puzzle) {
 
 void AnswerAction::Succeed(Answer& puzzle) {
   Panel(true);
-  // An answer animation, once the scene has them, plays here first and runs the same delayed
-  // Unlock from its onComplete, with the dialog's close control hidden meanwhile.
   Ref<AnswerAction> self(this);
   Ref<Answer> target(&puzzle);
-  engine::Tween::DelayedCall(
-      duration,
-      [self, target] {
-        if (AnswerAction* action = self.Get()) action->UnlockFor(target);
-        else Panel(false);
-      },
-      /*realtime=*/true);
+  auto rewardAfterPause = [self, target] {
+    AnswerAction* action = self.Get();
+    if (!action) {
+      Panel(false);
+      return;
+    }
+    engine::Tween::DelayedCall(
+        action->duration,
+        [self, target] {
+          if (AnswerAction* a = self.Get()) a->UnlockFor(target);
+          else Panel(false);
+        },
+        /*realtime=*/true);
+  };
+  AnswerAnimation* animation = puzzle.answerAnim.Get();
+  if (!animation) {
+    rewardAfterPause();
+    return;
+  }
+  answerAnimImages = animation->images;
+  animation->ReadySE();
+  animation->Play();
+  // The dialog shows its close control again the next time it opens.
+  if (GameObject* close = itemDialogCloseButton.Get()) close->SetActive(false);
+  animation->onComplete = rewardAfterPause;
 }
 
 void AnswerAction::UnlockFor(const Ref<Answer>& target) {

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/problem.h"
 #include "engine/core/scene.h"
+#include "engine/platform/prefs.h"
 
 using engine::AudioSource;
 using engine::GameObject;
@@ -50,3 +51,5 @@ AudioSource* SoundPlayers::AddRuntime(const engine::Component& requester, std::s
   player->playOnAwake = false;
   return static_cast<AudioSource*>(holder->Attach(std::move(player)));
 }
+
+bool SoundPlayers::EffectsOn() { return engine::Prefs::GetInt(EFFECTS_SETTING, 1) == 1; }

@@ -20,6 +20,11 @@ class SoundPlayers {
  public:
   static constexpr const char* SHARED_OBJECT = "SE";
   static constexpr const char* RUNTIME_OBJECT = "_SE";
+  // The preference that switches every sound effect (1 on, 0 off, missing counts as on).
+  static constexpr const char* EFFECTS_SETTING = "SE";
+
+  // Whether sound effects are on now. Players outside "SE" and "_SE" read it when they are made ready.
+  static bool EffectsOn();
 
   // The player on the child `name` of "SE"; null, with one log line per missing name and scene,
   // naming `requester` (the component that asked), when the scene lacks it.

@@ -13,25 +13,7 @@ Language::Name ShellLabel::CurrentLanguage() {
   return GameManager::ResolveLanguage(Language::Name::SYSTEM, engine::Device::Language());
 }
 
-const std::string& ShellLabel::Pick(Language::Name language) const {
-  switch (language) {
-    case Language::Name::JP: return jp;
-    case Language::Name::KO: return ko;
-    case Language::Name::CN: return cn;
-    case Language::Name::TW: return tw;
-    default: return en;
-  }
-}
-
-void ShellLabel::UseFaceOf(Language::Name language) {
-  switch (language) {
-    case Language::Name::JP: engine::Text::SetLanguage(engine::TextLanguage::Japanese); break;
-    case Language::Name::KO: engine::Text::SetLanguage(engine::TextLanguage::Korean); break;
-    case Language::Name::CN: engine::Text::SetLanguage(engine::TextLanguage::ChineseSimplified); break;
-    case Language::Name::TW: engine::Text::SetLanguage(engine::TextLanguage::ChineseTraditional); break;
-    default: engine::Text::SetLanguage(engine::TextLanguage::English); break;
-  }
-}
+void ShellLabel::UseFaceOf(Language::Name language) { engine::Text::SetLanguage(Language::Face(language)); }
 
 void ShellLabel::Awake() {
   auto* text = GetComponent<engine::Text>();

@@ -7,30 +7,19 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "game/localization/local_text.h"
 #include "game/shared/language.h"
 
-class ShellLabel : public engine::Component {
+class ShellLabel : public engine::Component, public FiveLanguageText {
  public:
-  std::string jp;
-  std::string en;
-  std::string ko;
-  std::string cn;
-  std::string tw;
-
   // The language the title and clear scenes are shown in.
   static Language::Name CurrentLanguage();
-  // The text of `language` (en for SYSTEM); an empty text stays empty.
-  const std::string& Pick(Language::Name language) const;
   // Sets the process-wide text face for `language`.
   static void UseFaceOf(Language::Name language);
 
   template <class V>
   void Fields(V& v) {
-    v("jp", jp);
-    v("en", en);
-    v("ko", ko);
-    v("cn", cn);
-    v("tw", tw);
+    FiveLanguageText::Fields(v);
   }
 
  protected:

@@ -11,11 +11,12 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "game/shared/sound_players.h"
 
 class SoundManager : public engine::Component {
  public:
   static constexpr const char* BGM_KEY = "BGM";
-  static constexpr const char* SE_KEY = "SE";
+  static constexpr const char* SE_KEY = SoundPlayers::EFFECTS_SETTING;
 
   static inline engine::Ref<engine::AudioSource> bgm;
   static inline engine::Ref<engine::GameObject> se;

@@ -3,6 +3,7 @@
 #include "engine/core/problem.h"
 #include "engine/data/type_registry.h"
 #include "engine/platform/log.h"
+#include "engine/ui/text.h"
 #include "game/ads/main_thread_event_executor.h"
 #include "game/state/save_data.h"
 #include "game/state/save_manager.h"
@@ -38,6 +39,7 @@ void GameManager::Awake() {
 void GameManager::Start() {
   if (auto fadeIn = links().fadeIn) fadeIn(FADE_IN_TIME);
   language = ResolveLanguage(language, engine::Device::Language());
+  engine::Text::SetLanguage(Language::Face(language));
   if (debug && !items.empty()) engine::RoutineScheduler::Main().Start(handle(), GiveDebugItems());
 }
 

@@ -128,6 +128,12 @@ class GameScene {
   }
 
   GameObject* View(const std::string& name) const { return views.at(name); }
+  // The trees as authored, before Launch (what the linter reads).
+  std::vector<GameObject*> Roots() const {
+    std::vector<GameObject*> out;
+    for (const auto& root : roots_) out.push_back(root.get());
+    return out;
+  }
 
   // A touch target in a view: a hit-area image, the TouchManager, a button bound to OnClickObj.
   TouchManager* AddTarget(const std::string& view, const std::string& name, Vec2 pos = {0, 0}, Vec2 size = {200, 200}) {
@@ -353,7 +359,13 @@ class GameTest : public ::testing::Test {
   GameScene& s() const { return *built_; }
   engine::Scene& scene() const { return *scene_; }
 
- private:
+  // What a relaunch does between the scenes, for tests that change the world in between.
+  void ResetProcess() {
+    engine::ResetProcess();
+    engine::Time::Reset();
+    engine::Log::Clear();
+    voices_.clear();
+  }
   void EndScene() {
     engine::TweenManager::Main().Clear();
     engine::RoutineScheduler::Main().Clear();
@@ -362,13 +374,8 @@ class GameTest : public ::testing::Test {
     scene_.reset();
     built_.reset();
   }
-  void ResetProcess() {
-    engine::ResetProcess();
-    engine::Time::Reset();
-    engine::Log::Clear();
-    voices_.clear();
-  }
 
+ private:
   std::string dir_;
   engine::FrameLoop loop_;
   std::function<void(GameScene&)> author_;

@@ -3,9 +3,12 @@
 #include <functional>
 
 #include "engine/data/type_registry.h"
+#include "engine/platform/prefs.h"
 #include "game/puzzles/answer.h"
 #include "game/puzzles/answer_action.h"
+#include "game/puzzles/answer_animation.h"
 #include "game/rooms/door.h"
+#include "game/shared/sound_players.h"
 #include "game_scene.h"
 
 namespace gametest {
@@ -28,6 +31,18 @@ class OpenProbe : public engine::Component {
 };
 ESCAPE_REGISTER_COMPONENT(OpenProbe);
 
+// A member that ends half a second after Play, on the game clock.
+class HalfSecondAnimation : public AnswerAnimation {
+ public:
+  void Play() override {
+    engine::Ref<HalfSecondAnimation> self(this);
+    engine::Tween::DelayedCall(0.5f, [self] {
+      if (auto* a = self.Get()) a->Complete();
+    });
+  }
+};
+ESCAPE_REGISTER_COMPONENT(HalfSecondAnimation);
+
 class AnswerCheckTest;
 
 struct CheckCase {
@@ -39,6 +54,7 @@ struct CheckCase {
   Strings notLogged = {};
   std::function<void(AnswerCheckTest&, Answer&)> after = nullptr;  // once the reward is due
   Strings played = {"correct"};                                    // by a success
+  int frames = PAUSE_FRAMES;                                       // from the check to the reward
 };
 
 void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
@@ -166,6 +182,32 @@ const CheckCase CASES[] = {
      {"<b>入力</b>"},
      [](AnswerCheckTest& t, Answer&) { EXPECT_FALSE(t.Flag(5)); },
      {}},
+    // The pause starts when the answer animation ends, not when the check succeeds.
+    {"ThePauseFollowsTheAnswerAnimation",
+     [](GameScene& s, Answer& a) {
+       Solvable(s, a);
+       a.gameObject()->AddComponent<HalfSecondAnimation>();
+     },
+     nullptr,
+     true,
+     {},
+     {},
+     nullptr,
+     {"correct"},
+     30 + PAUSE_FRAMES},
+    // Bare on a puzzle, the base animates nothing; it must still end, or the panel never comes down.
+    {"ABareAnswerAnimationStillEnds",
+     [](GameScene& s, Answer& a) {
+       Solvable(s, a);
+       a.gameObject()->AddComponent<AnswerAnimation>();
+     },
+     nullptr,
+     true,
+     {"animates nothing"},
+     {},
+     nullptr,
+     {"correct"},
+     1 + PAUSE_FRAMES},
 };
 
 TEST_P(AnswerCheckTest, ChecksAndRewards) {
@@ -191,7 +233,7 @@ TEST_P(AnswerCheckTest, ChecksAndRewards) {
     ++frames;
   }
   if (c.success) {
-    EXPECT_EQ(frames, PAUSE_FRAMES);
+    EXPECT_EQ(frames, c.frames);
     EXPECT_EQ(Played(), c.played);
   } else {
     EXPECT_EQ(frames, 0);
@@ -207,6 +249,40 @@ TEST_P(AnswerCheckTest, ChecksAndRewards) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, AnswerCheckTest, ::testing::ValuesIn(CASES),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace gametest
+
+namespace gametest {
+namespace {
+
+// ReadySE puts one player per clip on the animation's own object, muted by the setting of the
+// moment, and reuses them when called again.
+TEST_F(GameTest, AnswerAnimationSoundsLiveOnItsObjectAndFollowTheSetting) {
+  AnswerAnimation* animation = nullptr;
+  Author([&](GameScene& s) { animation = Add(s.View("1"), "Animated")->AddComponent<AnswerAnimation>(); });
+  Launch();
+  animation->audios = {engine::AudioClip::FromFrames("a", std::vector<int16_t>(200)),
+                       engine::AudioClip::FromFrames("b", std::vector<int16_t>(200))};
+  engine::Prefs::SetInt(SoundPlayers::EFFECTS_SETTING, 0);
+  animation->ReadySE();
+  ASSERT_EQ(animation->ses.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    engine::AudioSource* player = animation->ses[i].Get();
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->gameObject(), animation->gameObject());
+    EXPECT_EQ(player->clip, animation->audios[i]);
+    EXPECT_TRUE(player->mute);
+    EXPECT_FALSE(player->playOnAwake);
+  }
+  engine::Prefs::SetInt(SoundPlayers::EFFECTS_SETTING, 1);
+  animation->ReadySE();
+  size_t players = 0;
+  for (const auto& component : animation->gameObject()->components())
+    players += dynamic_cast<engine::AudioSource*>(component.get()) != nullptr;
+  EXPECT_EQ(players, 2u);
+  EXPECT_FALSE(animation->ses[0]->mute);
+}
 
 }  // namespace
 }  // namespace gametest

@@ -1,0 +1,26 @@
+#include "game/puzzles/wrong_answer_animation.h"
+
+#include "engine/core/problem.h"
+#include "engine/core/ref.h"
+#include "engine/data/type_registry.h"
+#include "engine/time/tween.h"
+
+ESCAPE_REGISTER_COMPONENT(WrongAnswerAnimation);
+
+void WrongAnswerAnimation::Complete() {
+  OnCompleteDelegate done = std::move(onComplete);
+  onComplete = nullptr;
+  if (done) done();
+}
+
+void WrongAnswerAnimation::Play() {
+  engine::ReportProblem(*this, "is the bare WrongAnswerAnimation base, which animates nothing; it completes at once");
+  CompleteSoon();
+}
+
+void WrongAnswerAnimation::CompleteSoon() {
+  engine::Ref<WrongAnswerAnimation> self(this);
+  engine::Tween::DelayedCall(0, [self] {
+    if (WrongAnswerAnimation* animation = self.Get()) animation->Complete();
+  });
+}

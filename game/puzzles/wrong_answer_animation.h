@@ -1,0 +1,29 @@
+// WrongAnswerAnimation: the feedback a cloud sequence plays when a complete input is wrong. The
+// check prepares the sounds before every play (so the mute state follows the setting of that
+// moment), starts Play and sets onComplete, which the animation calls once at its end.
+#pragma once
+
+#include <functional>
+
+#include "game/puzzles/answer_animation.h"
+
+class WrongAnswerAnimation : public engine::Component, public AnswerAnimationLists {
+ public:
+  using OnCompleteDelegate = std::function<void()>;
+
+  OnCompleteDelegate onComplete;
+
+  void ReadySE() { AnswerAnimationLists::ReadySE(*this); }
+  // The base says it has no animation and completes on the next tween pass.
+  virtual void Play();
+
+  template <class V>
+  void Fields(V& v) {
+    VisitLists(v);
+  }
+
+ protected:
+  void Complete();
+  // Complete on the next tween pass: onComplete is set only after Play returns.
+  void CompleteSoon();
+};
