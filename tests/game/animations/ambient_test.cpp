@@ -200,6 +200,46 @@ TEST_F(AmbientTest, LightBlinksThreeNoneAndOneForTwoFiveZero) {
   for (size_t i = 0; i < peaks.size(); ++i) EXPECT_NEAR(peaks[i], expected[i], FRAME * 1.5) << "peak " << i;
 }
 
+struct RoundCase {
+  const char* loop;
+  const char* answer;
+  double round;  // seconds of one repetition
+  int loops;     // -1: forever
+};
+
+void PrintTo(const RoundCase& c, std::ostream* os) { *os << c.loop << " \"" << c.answer << "\""; }
+
+class Rounds : public AmbientTest, public ::testing::WithParamInterface<RoundCase> {};
+
+// One repetition of each named loop for an answer, as its row adds up: Sleep "10" is 1 s before,
+// then two characters of 1.25 + 1.25 + 0.3 s; Mochi "10" is 1 s, 0.3 + 1.2 + 0.1 + 1.2 s for the
+// '1' and 0.3 + 1 + 0.1 + 1 s for the '0'; characters without a rule ('3') add nothing.
+TEST_P(Rounds, EachNamedLoopLastsWhatItsRowAddsUpTo) {
+  const RoundCase& c = GetParam();
+  Author([&](GameScene& s) {
+    auto* loop = AddLoop<Animation>(s, c.answer);
+    loop->baseLoop = c.loop;
+    auto* layer = Add(loop->gameObject(), "Layer3")->AddComponent<engine::Image>();
+    loop->images.push_back(layer);  // Steam's third layer
+  });
+  Launch();
+  Open("2a");
+  Frame();
+  auto* loop = LoopIn2a<Animation>();
+  EXPECT_NEAR(loop->seq.Duration(false), c.round, 1e-4);
+  if (c.loops > 0) EXPECT_NEAR(loop->seq.Duration(true), c.round * c.loops, 1e-2);
+  else EXPECT_EQ(loop->seq.Duration(true), -1.0f) << "forever";
+  for (const auto& entry : engine::Log::Entries())  // the loop's own lists are complete
+    if (entry.text.rfind("Animation ", 0) == 0) ADD_FAILURE() << entry.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ambient, Rounds,
+                         ::testing::Values(RoundCase{"Fan", "", 1, -1}, RoundCase{"Sleep", "10", 6.6, -1},
+                                           RoundCase{"Sleep", "3", 1, -1}, RoundCase{"Steam", "120", 9.7, -1},
+                                           RoundCase{"Toilet", "1", 5.7, -1}, RoundCase{"Owl", "01", 5, 100},
+                                           RoundCase{"Mochi", "10", 6.2, 100}, RoundCase{"Light", "250", 5.6, 100}),
+                         [](const auto& info) { return std::string(info.param.loop) + "_" + info.param.answer; });
+
 // A clue that starts particles[i] by digit and is cut off when its view is covered.
 ParticleAnimation* AddClue(GameScene& s, const std::string& routine, const std::string& answer) {
   GameObject* puzzle = Add(s.View("2a"), "Puzzle");
