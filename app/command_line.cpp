@@ -60,6 +60,7 @@ fullscreen. Mouse and touch are the same pointer.
 
 Play scripts, one command a line (# starts a comment):
   tap PATH | tapxy X Y | drag PATH PATH... | wait S (0 to 600) | idle (at most 30 s)
+  key escape|backspace|left|right|enter|f1 | type TEXT (typed into the focused field)
   expect flag N set|unset (N from 1 to 59) | expect scene N | expect view NAME | expect item NAME
   expect log "TEXT" | shot NAME (a plain file name: NAME.png in --shots) | relaunch
   pause | resume [S] (back after S seconds away) | adclose (close the shown ad) | expect ad shown|none

@@ -48,10 +48,9 @@ bool IsPlainFileName(const std::string& name) {
 }
 
 bool ScriptKey(const std::string& name, engine::Key& key) {
-  static const std::pair<const char*, engine::Key> names[] = {{"escape", engine::Key::Escape},
-                                                              {"backspace", engine::Key::Backspace},
-                                                              {"left", engine::Key::Left},
-                                                              {"right", engine::Key::Right}};
+  static const std::pair<const char*, engine::Key> names[] = {
+      {"escape", engine::Key::Escape}, {"backspace", engine::Key::Backspace}, {"left", engine::Key::Left},
+      {"right", engine::Key::Right},   {"enter", engine::Key::Enter},         {"f1", engine::Key::F1}};
   for (const auto& [word, value] : names)
     if (name == word) {
       key = value;
@@ -106,8 +105,10 @@ std::optional<std::vector<ScriptCommand>> ParsePlayScript(const std::string& sou
     } else if (verb == "drag" && n >= 2) cmd.kind = Kind::Drag;
     else if (verb == "key" && n == 1) {
       engine::Key key;
-      if (!ScriptKey(w[1], key)) return fail("key takes escape, backspace, left or right");
+      if (!ScriptKey(w[1], key)) return fail("key takes escape, backspace, left, right, enter or f1");
       cmd.kind = Kind::Key;
+    } else if (verb == "type" && n == 1) {
+      cmd.kind = Kind::Type;
     } else if (verb == "wait" && n == 1) {
       if (!number(w[1], 0, MAX_WAIT_SECONDS, false, a))
         return fail("wait takes seconds from 0 to " + std::to_string(int(MAX_WAIT_SECONDS)));

@@ -15,6 +15,7 @@ struct ScriptCommand {
     TapXY,
     Drag,
     Key,
+    Type,
     Wait,
     Idle,
     ExpectFlag,

@@ -138,6 +138,10 @@ void Runtime::DeliverQueued() {
     keysHeld_.push_back(keyQueue_.front());
     keyQueue_.pop_front();
   }
+  if (!textQueue_.empty()) {
+    Input::Type(textQueue_.front());
+    textQueue_.pop_front();
+  }
   // One press or release per frame, as a finger would; moves in between go together.
   while (!pointerQueue_.empty()) {
     PointerEvent e = pointerQueue_.front();
@@ -192,6 +196,8 @@ void Runtime::OnMinimized(bool minimized) {
 }
 void Runtime::OnKeyUp(Key key) { Input::Release(key); }
 
+void Runtime::OnText(std::string_view text) { Input::Type(text); }
+
 void Runtime::OnKeyDown(Key key) {
   Input::Press(key);
   if (key == Key::F11) window_->ToggleFullscreen();
@@ -207,6 +213,7 @@ bool Runtime::Relaunch() {
   ResetProcess();
   pointerQueue_.clear();
   keyQueue_.clear();
+  textQueue_.clear();
   keysHeld_.clear();
   events_ = std::make_unique<EventSystem>();
   return LoadScene(SceneNumber::TITLE);

@@ -59,6 +59,8 @@ class Runtime : private engine::PlatformListener {
   void QueuePointer(PointerEvent event) { pointerQueue_.push_back(event); }
   // A key pressed in the next frame's input phase and released in the one after (headless runs).
   void QueueKey(engine::Key key) { keyQueue_.push_back(key); }
+  // Text typed in the next frame's input phase (headless runs).
+  void QueueText(std::string text) { textQueue_.push_back(std::move(text)); }
 
   // Draws the current state and saves it (headless renders only when asked).
   bool SaveScreenshot(const std::string& path, std::string& error);
@@ -82,6 +84,7 @@ class Runtime : private engine::PlatformListener {
   void OnPointerMove(engine::Vec2 canvas) override;
   void OnPointerUp(engine::Vec2 canvas) override;
   void OnKeyDown(engine::Key key) override;
+  void OnText(std::string_view text) override;
   void OnKeyUp(engine::Key key) override;
   void OnQuit() override;
   void OnMinimized(bool minimized) override;
@@ -99,6 +102,7 @@ class Runtime : private engine::PlatformListener {
   engine::FrameLoop loop_;
   std::deque<PointerEvent> pointerQueue_;
   std::deque<engine::Key> keyQueue_;
+  std::deque<std::string> textQueue_;
   std::vector<engine::Key> keysHeld_;
   bool quit_ = false;
   bool sceneRefused_ = false;

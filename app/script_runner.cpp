@@ -121,6 +121,10 @@ bool ScriptRunner::Execute(const ScriptCommand& c, std::string& why) {
       Frames(2);
       return true;
     }
+    case Kind::Type:
+      runtime_.QueueText(a[0]);
+      Frames(2);
+      return true;
     case Kind::Wait: Frames(std::llround(c.numbers[0] / step_)); return true;
     case Kind::Idle: return Idle(why);
     case Kind::ExpectFlag: {

@@ -19,8 +19,11 @@
 #include "game/animations/animation.h"
 #include "game/animations/cloud_animation.h"
 #include "game/animations/lift.h"
+#include "game/debug/debug_manager.h"
 #include "game/items/item_box.h"
+#include "game/items/sort_item.h"
 #include "game/puzzles/answer.h"
+#include "game/puzzles/order.h"
 #include "game/puzzles/rotate.h"
 #include "game/puzzles/rotate_supplements.h"
 #include "game/puzzles/slider.h"
@@ -31,6 +34,7 @@
 #include "game/puzzles/tap_inputs.h"
 #include "game/rooms/door.h"
 #include "game/rooms/fade_manager.h"
+#include "game/rooms/obstruct.h"
 #include "game/rooms/room_steps.h"
 #include "game/rooms/supplements_manager.h"
 #include "game/shell/clear_scene_manager.h"
@@ -46,7 +50,13 @@ using RoomSlot = RoomSteps::Slot;
 namespace {
 
 void InstallRoomSteps() {
-  // Room.MyInitialize, one pass each. Order belongs to the sequence inputs, which are not built yet.
+  // Room.MyInitialize, one pass each.
+  RoomSteps::Set(RoomSlot::Order, [](GameObject& o) {
+    if (auto* order = o.GetComponent<Order>()) {
+      order->Ready();
+      order->ReadyInputAnim();
+    }
+  });
   RoomSteps::Set(RoomSlot::Slider, [](GameObject& o) {
     if (auto* slider = o.GetComponent<Slider>()) slider->Ready();
   });
@@ -96,8 +106,10 @@ void InstallRoomSteps() {
 }
 
 void InstallRoomLinks() {
-  // What the room and its doors ask of touch targets and lifts. checkAnswerNeedFlagID (the debug
-  // panel) stays empty until that exists.
+  // What the room and its doors ask of touch targets, lifts and the debug panel.
+  RoomSteps::links().checkAnswerNeedFlagID = [] {
+    if (DebugManager* panel = DebugManager::instance.Get()) panel->CheckAnswerNeedFlagID();
+  };
   RoomSteps::links().touchFlags = [](const GameObject& object, int& needFlagID, int& removeFlagID) {
     const auto* target = object.GetComponent<TouchManager>();
     if (!target) return false;
@@ -131,6 +143,13 @@ void InstallStateLinks() {
   };
 }
 
+void InstallItemLinks() {
+  // A multi-item placement raises the rooms' input-blocking panel while its piece fades in.
+  SortItem::links().panel = [](bool shown) {
+    if (Obstruct* obstruct = Obstruct::instance.Get()) obstruct->OnPanel(shown);
+  };
+}
+
 void InstallAdLinks() {
   // The placements obey the development switches of their scene's manager.
   adLinks().stage = [] {
@@ -158,7 +177,8 @@ void InstallSceneChecks() {
   engine::SceneLoader::AddSceneCheck([](const std::vector<GameObject*>& roots) { return StartupOrder::Check(roots); });
 }
 
-const bool installed = (InstallRoomSteps(), InstallRoomLinks(), InstallStateLinks(), InstallAdLinks(),
-                        InstallSaveTransactions(), InstallSceneChecks(), InstallAnimationLinks(), true);
+const bool installed = (InstallRoomSteps(), InstallRoomLinks(), InstallStateLinks(), InstallItemLinks(),
+                        InstallAdLinks(), InstallSaveTransactions(), InstallSceneChecks(), InstallAnimationLinks(),
+                        true);
 
 }  // namespace

@@ -19,6 +19,7 @@ std::optional<Key> ToKey(SDL_Keycode code) {
     case SDLK_DOWN: return Key::Down;
     case SDLK_RETURN: return Key::Enter;
     case SDLK_SPACE: return Key::Space;
+    case SDLK_F1: return Key::F1;
     case SDLK_F11: return Key::F11;
     case SDLK_F12: return Key::F12;
     default: return std::nullopt;
@@ -76,6 +77,7 @@ void EventPump::Poll(PlatformListener& listener) {
       case SDL_KEYUP:
         if (auto key = ToKey(e.key.keysym.sym)) listener.OnKeyUp(*key);
         break;
+      case SDL_TEXTINPUT: listener.OnText(e.text.text); break;
       default: break;
     }
   }

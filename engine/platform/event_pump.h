@@ -7,6 +7,8 @@
 // only while that button is held.
 #pragma once
 
+#include <string_view>
+
 #include <functional>
 
 #include "engine/core/math.h"
@@ -24,6 +26,8 @@ class PlatformListener {
   // Key repeats of a held key are not reported.
   virtual void OnKeyDown(Key key) {}
   virtual void OnKeyUp(Key key) {}
+  // Text typed on the keyboard (UTF-8), for a focused input field.
+  virtual void OnText(std::string_view text) {}
   virtual void OnQuit() {}
   virtual void OnMinimized(bool minimized) {}
 };

@@ -3,13 +3,16 @@
 #include "engine/data/type_registry.h"
 #include "engine/platform/input.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/input_field.h"
 
 namespace engine {
 
 ESCAPE_REGISTER_COMPONENT(BackKey);
 
 void BackKey::Update() {
-  if (Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::Backspace)) Press();
+  // While a field is being typed in, Backspace deletes a character and does not go back.
+  const bool typing = InputField::Focused() != nullptr;
+  if (Input::GetKeyDown(Key::Escape) || (Input::GetKeyDown(Key::Backspace) && !typing)) Press();
 }
 
 bool BackKey::Press() {

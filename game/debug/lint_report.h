@@ -69,5 +69,7 @@ void CheckTargetSizes(LintReport& report);
 void CheckTextsFit(LintReport& report);
 void CheckPuzzles(LintReport& report);
 void CheckAmbient(LintReport& report);
+void CheckPatternAndPlacement(LintReport& report);
+void CheckSequences(LintReport& report);
 void CheckLocalization(LintReport& report);
 }  // namespace stage_lint

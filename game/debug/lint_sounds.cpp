@@ -19,6 +19,8 @@ const std::map<std::string, std::vector<std::string>>& SharedPlayers() {
         {"ItemBox", {"selectItem", "sideMenu"}},          {"CloudAnimation", {"cloud"}},
         {"AnswerAction", {"correct", "getItem"}},
     };
+    t["Pattern"] = {"pattern", "pattern_incorrect"};
+    t["SortItem"] = {"setItem", "correct"};
     return t;
   }();
   return table;

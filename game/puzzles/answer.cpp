@@ -5,6 +5,7 @@
 #include "engine/time/time.h"
 #include "game/puzzles/answer_action.h"
 #include "game/puzzles/answer_animation.h"
+#include "game/puzzles/input_animation.h"
 #include "game/puzzles/wrong_answer_animation.h"
 #include "game/shared/sound_players.h"
 #include "game/state/save_manager.h"
@@ -21,7 +22,8 @@ void Answer::Awake() {
 }
 
 void Answer::ReadyInputAnim() {
-  // No input animation component exists in this build of the game; inputAnim keeps what it holds.
+  if (engine::GameObject* object = gameObject())
+    if (auto* animation = object->GetComponent<InputAnimation>()) inputAnim = animation;
 }
 
 void Answer::Update() {

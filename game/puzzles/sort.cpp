@@ -74,9 +74,35 @@ void Sort::Drop(int n) {
   ShowPiece(size_t(n), temp1_);
   SoundPlayers::Play(clickSound_);
   PutBack(size_t(position_));
+  SaveArrangement();
+  CheckArrangement();
+}
+
+void Sort::SaveArrangement() {
   BuildDecimalInput(nows);
   SaveInput(input);
+}
+
+void Sort::CheckArrangement() {
   if (AnswerAction* action = AnswerAction::instance.Get()) action->CheckAnswer(*this);
+}
+
+int Sort::PieceAt(int n) const { return Has("nows", nows.size(), n) ? nows[size_t(n)] : -1; }
+
+engine::Image* Sort::PlacePiece(int n, int piece) {
+  if (!Has("nows", nows.size(), n) || !Has("images", images.size(), n)) return nullptr;
+  engine::Image* image = images[size_t(n)].Get();
+  if (!image) {
+    Report("images[" + std::to_string(n) + "] is not set; nothing is placed there");
+    return nullptr;
+  }
+  if (!Has("spriteArray", spriteArray.size(), n) || !Has(("spriteArray[" + std::to_string(n) + "].sprites").c_str(),
+                                                         spriteArray[size_t(n)].sprites.size(), piece - 1))
+    return nullptr;
+  nows[size_t(n)] = piece;
+  image->sprite = spriteArray[size_t(n)].sprites[size_t(piece - 1)];
+  image->color = engine::Color::White().WithAlpha(image->color.a);
+  return image;
 }
 
 void Sort::SaveInput(const std::string& arrangement) {

@@ -14,10 +14,11 @@
 #include "engine/core/math.h"
 #include "engine/time/tween.h"
 #include "engine/ui/image.h"
+#include "game/items/sort_pieces.h"
 #include "game/puzzles/answer.h"
 #include "game/shared/sprite_array.h"
 
-class Sort : public Answer {
+class Sort : public Answer, public SortPieces {
  public:
   std::vector<engine::Ref<engine::Image>> images;
   std::vector<int> nows;
@@ -29,10 +30,16 @@ class Sort : public Answer {
 
   // Room start-up: the saved arrangement, when there is a sound one, then every position's picture.
   void LoadSortInput();
-  void ChangeSprite(int n);
+  void ChangeSprite(int n) override;
   void SaveInput(const std::string& input);
   bool busy() const { return !animEnd_; }
   int lifted() const { return firstTouch ? -1 : position_; }
+  // The side a SortItem on a child fills empty positions through.
+  bool PieceLifted() const override { return !firstTouch; }
+  int PieceAt(int n) const override;
+  engine::Image* PlacePiece(int n, int piece) override;
+  void SaveArrangement() override;
+  void CheckArrangement() override;
   // The save key of the arrangement: the object's name.
   const std::string& SaveKey() const;
 

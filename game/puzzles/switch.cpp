@@ -1,6 +1,7 @@
 #include "game/puzzles/switch.h"
 
 #include "engine/data/type_registry.h"
+#include "game/puzzles/input_animation.h"
 #include "game/shared/sound_players.h"
 
 ESCAPE_REGISTER_COMPONENT(Switch);
@@ -28,8 +29,22 @@ void Switch::ChangeSprite(int n) {
   const int states = int(spriteArray[0].sprites.size());
   int& value = nows[size_t(n)];
   ++value;
-  // An input animation, once the scene has them, takes over from here: it wraps at L in both
-  // modes, shows the value when it ends and asks for the check on the next frame.
+  if (InputAnimation* animation = inputAnim.Get()) {
+    // The animation has its own sound and shows the value itself; it wraps at L in both modes.
+    if (value >= states) value = 0;
+    animation->Play(n, value);
+    engine::Ref<Switch> self(this);
+    animation->onComplete = [self, n] {
+      Switch* puzzle = self.Get();
+      if (!puzzle) return;
+      puzzle->Show(size_t(n));
+      puzzle->BuildDecimalInput(puzzle->nows);
+      puzzle->animEnd_ = true;
+      puzzle->inputting = true;
+      puzzle->timer = puzzle->answerDelay;
+    };
+    return;
+  }
   SoundPlayers::Play(inputSE);
   Changed();
   if (defaultEmpty ? value > states : value >= states) value = 0;

@@ -358,6 +358,8 @@ class GameTest : public ::testing::Test {
 
   GameScene& s() const { return *built_; }
   engine::Scene& scene() const { return *scene_; }
+  // The pointer of the scene, for presses and drags through real hit-testing.
+  engine::EventSystem& events() const { return *events_; }
 
   // What a relaunch does between the scenes, for tests that change the world in between.
   void ResetProcess() {
