@@ -177,8 +177,8 @@ void InstallSceneChecks() {
   engine::SceneLoader::AddSceneCheck([](const std::vector<GameObject*>& roots) { return StartupOrder::Check(roots); });
 }
 
-const bool installed = (InstallRoomSteps(), InstallRoomLinks(), InstallStateLinks(), InstallItemLinks(),
-                        InstallAdLinks(), InstallSaveTransactions(), InstallSceneChecks(), InstallAnimationLinks(),
-                        true);
+const bool installed =
+    (InstallRoomSteps(), InstallRoomLinks(), InstallStateLinks(), InstallItemLinks(), InstallAdLinks(),
+     InstallSaveTransactions(), InstallSceneChecks(), InstallAnimationLinks(), true);
 
 }  // namespace
