@@ -1,0 +1,41 @@
+#include "game/shell/screen_shot_unlock.h"
+
+#include "engine/core/problem.h"
+#include "engine/data/type_registry.h"
+#include "engine/platform/log.h"
+#include "game/shell/screen_shot.h"
+#include "game/state/game_manager.h"
+#include "game/state/save_data.h"
+
+ESCAPE_REGISTER_COMPONENT(ScreenShotUnlock);
+
+void ScreenShotUnlock::Switch(const engine::Ref<engine::GameObject>& panel) {
+  if (engine::GameObject* o = confirm.Get()) o->SetActive(false);
+  if (engine::GameObject* o = panel.Get()) o->SetActive(true);
+}
+
+void ScreenShotUnlock::ShowReward() {
+  const GameManager* settings = GameManager::instance.Get();
+  if (settings && settings->removeAds) {
+    OnRewardEarned();
+    return;
+  }
+  ScreenShotReward* placement = ScreenShotReward::instance.Get();
+  if (!placement) {
+    engine::ReportProblem(*this, "the scene has no ScreenShotReward; the camera cannot be unlocked");
+    Switch(failedToLoad);
+    return;
+  }
+  if (placement->ShowReward()) {
+    engine::Log::Info("広告読み込み完了");
+    return;
+  }
+  Switch(failedToLoad);
+}
+
+void ScreenShotUnlock::OnRewardEarned() {
+  SaveData::SetBool(ScreenShot::UNLOCK_KEY, true);
+  Switch(getReward);
+}
+
+void ScreenShotUnlock::OnRewardFailedToShow() { Switch(failedToShow); }
