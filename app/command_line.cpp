@@ -63,11 +63,20 @@ Play scripts, one command a line (# starts a comment):
   key escape|backspace|left|right|enter|f1 | type TEXT (typed into the focused field)
   expect flag N set|unset (N from 1 to 59) | expect scene N | expect view NAME | expect item NAME
   expect log "TEXT" | shot NAME (a plain file name: NAME.png in --shots) | relaunch
-  pause | resume [S] (back after S seconds away) | adclose (close the shown ad) | expect ad shown|none
+  pause | resume [S] (back after S seconds away) | adclose (tap the shown ad's close box; fails
+  while it counts down) | expect ad shown|none
 
-Desktop ad networks: ads.json in the data directory, all keys optional:
+Desktop ad networks (play, run, shot): ads.json in the data directory, all keys optional:
   {"loadDelaySeconds": 0.5, "fillRate": 1.0, "loadFailure": false, "showFailure": false,
    "neverAnswer": false, "showSeconds": 5.0}
+and flags that win over the file:
+  --ad-load-delay S   loads, initialisation and shows answer S seconds after the call (0 to 3600)
+  --ad-fill-rate R    the share of loads that fill, 0 to 1; the rest fail with "no fill"
+                      (test units always fill)
+  --ad-load-failure   every load fails
+  --ad-show-failure   every show fails
+  --ad-never-answer   nothing is ever answered
+  --ad-show-seconds S a shown ad's countdown: its close box opens after S seconds (0 to 3600)
 )";
 }
 
@@ -130,6 +139,21 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         return std::nullopt;
       }
       cl.step = number;
+    } else if ((flag == "--ad-load-delay" || flag == "--ad-fill-rate" || flag == "--ad-show-seconds") &&
+               allowed({CommandKind::Run, CommandKind::Shot, CommandKind::Play})) {
+      if (!(v = value(flag))) return std::nullopt;
+      const bool rate = flag == "--ad-fill-rate";
+      const double high = rate ? 1 : MAX_AD_SECONDS;
+      if (!ParseNumber(*v, number) || number < 0 || number > high) {
+        error = flag + (rate ? " takes a share from 0 to 1" : " takes seconds from 0 to 3600") + ", not \"" + *v + "\"";
+        return std::nullopt;
+      }
+      (rate ? cl.ads.fillRate : flag == "--ad-load-delay" ? cl.ads.loadDelaySeconds : cl.ads.showSeconds) = number;
+    } else if ((flag == "--ad-load-failure" || flag == "--ad-show-failure" || flag == "--ad-never-answer") &&
+               allowed({CommandKind::Run, CommandKind::Shot, CommandKind::Play})) {
+      (flag == "--ad-load-failure"   ? cl.ads.loadFailure
+       : flag == "--ad-show-failure" ? cl.ads.showFailure
+                                     : cl.ads.neverAnswer) = true;
     } else if (flag == "--size" && cl.command == CommandKind::Play) {
       if (!(v = value(flag))) return std::nullopt;
       if (!ParseSize(*v, cl.width, cl.height)) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/desktop_ad_settings.h"
+
 namespace app {
 
 enum class CommandKind { Help, Play, Run, Shot, Lint };
@@ -32,7 +34,13 @@ struct CommandLine {
   std::string lintDir;  // positional DIR
   // play, run, shot: the fixed frame step of headless runs
   double step = 1.0 / 60;  // --step S
+  // play, run, shot: the desktop ad networks, over ads.json (--ad-load-delay S, --ad-fill-rate R,
+  // --ad-load-failure, --ad-show-failure, --ad-never-answer, --ad-show-seconds S)
+  engine::DesktopAdOverrides ads;
 };
+
+// The longest load delay and countdown the ad flags take (ads.json takes the same).
+constexpr double MAX_AD_SECONDS = 3600;
 
 // The longest a shot waits for its scene (--after).
 constexpr double MAX_AFTER_SECONDS = 600;

@@ -33,6 +33,7 @@ RuntimeOptions OptionsOf(const CommandLine& cl, bool window) {
   o.content = cl.content;
   o.dataDir = cl.dataDir;
   o.lang = cl.lang;
+  o.ads = cl.ads;
   return o;
 }
 

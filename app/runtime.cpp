@@ -17,6 +17,7 @@
 #include "engine/platform/storage.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/window_backend.h"
+#include "engine/services/desktop_ad_networks.h"
 #include "engine/services/desktop_ad_overlay.h"
 #include "engine/time/routine.h"
 #include "engine/time/time.h"
@@ -54,6 +55,7 @@ bool Runtime::Start(const RuntimeOptions& options, std::string& error) {
     return false;
   }
   Prefs::Reload();
+  DesktopAdOverrides::Set(options.ads);
   if (!options.lang.empty() && !Device::SetLanguageOverride(options.lang, error)) return false;
 
   if (options.window) {
@@ -121,8 +123,28 @@ void Runtime::PerformSceneLoad() {
 }
 
 void Runtime::Frame(double dt) {
-  // A minimised window is a paused app: real time does not count.
-  loop_.Step(minimized_ ? 0 : dt);
+  stepClock_ += dt;
+  // The desktop ad's countdown runs on real time while the game it covers stands still.
+  DesktopAds().Advance(minimized_ || unfocused_ ? 0 : dt);
+  FollowAway();
+  // A paused app counts no game time: not while minimised, not behind a full-screen ad.
+  loop_.Step(AppPause::paused() ? 0 : dt);
+}
+
+double Runtime::AwayClock() const { return window_ ? MonotonicSeconds() : stepClock_; }
+
+void Runtime::FollowAway() {
+  // One pause for every reason at once: a window minimised while an ad is up comes back only when
+  // both are over.
+  const bool away = minimized_ || unfocused_ || DesktopAds().TakesAppAway();
+  if (away == away_) return;
+  away_ = away;
+  if (away) {
+    awaySince_ = AwayClock();
+    AppPause::Pause();
+  } else {
+    AppPause::Resume(AwayClock() - awaySince_);
+  }
 }
 
 void Runtime::Advance(double seconds, double step) {
@@ -183,16 +205,12 @@ void Runtime::OnPointerMove(Vec2 canvas) { events_->PointerMove(canvas); }
 void Runtime::OnPointerUp(Vec2 canvas) { events_->PointerUp(canvas); }
 void Runtime::OnQuit() { quit_ = true; }
 void Runtime::OnMinimized(bool minimized) {
-  if (minimized == minimized_) return;
   minimized_ = minimized;
-  // The frame clock stands still while minimised; the time away is measured here for the logic
-  // that asks how long the player was gone.
-  if (minimized) {
-    minimizedAt_ = MonotonicSeconds();
-    AppPause::Pause();
-  } else {
-    AppPause::Resume(MonotonicSeconds() - minimizedAt_);
-  }
+  FollowAway();
+}
+void Runtime::OnFocus(bool focused) {
+  unfocused_ = !focused;
+  FollowAway();
 }
 void Runtime::OnKeyUp(Key key) { Input::Release(key); }
 
@@ -215,6 +233,7 @@ bool Runtime::Relaunch() {
   keyQueue_.clear();
   textQueue_.clear();
   keysHeld_.clear();
+  away_ = false;  // the process's pause went with it; the next frame pauses again if still away
   events_ = std::make_unique<EventSystem>();
   return LoadScene(SceneNumber::TITLE);
 }

@@ -12,6 +12,7 @@
 #include "engine/core/math.h"
 #include "engine/platform/event_pump.h"
 #include "engine/render/draw_list.h"
+#include "engine/services/desktop_ad_settings.h"
 #include "engine/time/frame_loop.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_renderer.h"
@@ -33,6 +34,7 @@ struct RuntimeOptions {
   std::string content;  // empty: the content folder built with the program
   std::string dataDir;
   std::string lang;
+  engine::DesktopAdOverrides ads;
 };
 
 struct PointerEvent {
@@ -88,6 +90,12 @@ class Runtime : private engine::PlatformListener {
   void OnKeyUp(engine::Key key) override;
   void OnQuit() override;
   void OnMinimized(bool minimized) override;
+  void OnFocus(bool focused) override;
+  // Pauses or resumes the app when the reasons to be away (minimised, out of focus, a full-screen
+  // ad) change; the time away is measured here for the logic that asks how long the player was gone.
+  void FollowAway();
+  // A window's wall clock, or a headless run's sum of steps.
+  double AwayClock() const;
   void DeliverQueued();
   void DrawFrame(bool present);
   void PerformSceneLoad();
@@ -107,7 +115,10 @@ class Runtime : private engine::PlatformListener {
   bool quit_ = false;
   bool sceneRefused_ = false;
   bool minimized_ = false;
-  double minimizedAt_ = 0;  // MonotonicSeconds when the window was minimised
+  bool unfocused_ = false;
+  bool away_ = false;
+  double awaySince_ = 0;  // AwayClock when the app went away
+  double stepClock_ = 0;
   uint64_t sceneLoads_ = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/platform/app_pause.h"
 #include "engine/platform/log.h"
 #include "engine/services/desktop_ad_networks.h"
+#include "engine/services/desktop_ad_overlay.h"
 #include "engine/ui/layout_system.h"
 
 namespace app {
@@ -69,19 +70,24 @@ bool ScriptRunner::Idle(std::string& why) {
   // One frame first: what the last command started must get the chance to raise the panel. A scene
   // that arrived at the end of a frame is not idle either: its Start (and the fade-in it begins)
   // runs in the next frame.
-  bool sceneArrived = false;
-  do {
+  for (;;) {
     uint64_t loads = runtime_.sceneLoads();
     Frames(1);
-    sceneArrived = runtime_.sceneLoads() != loads;
+    const bool sceneArrived = runtime_.sceneLoads() != loads;
     waited += step_;
     if (waited > IDLE_LIMIT) {
       why = "still busy after " + std::to_string(int(IDLE_LIMIT)) + " s";
       return false;
     }
-  } while (sceneArrived || GameProbes::Busy() || GameProbes::SceneChangePending() ||
-           engine::SceneManager::HasPendingLoad());
-  return true;
+    const bool busy = sceneArrived || GameProbes::Busy() || GameProbes::SceneChangePending() ||
+                      engine::SceneManager::HasPendingLoad();
+    if (!busy) return true;
+    // The game stands still behind a shown ad: waiting would never end.
+    if (engine::DesktopAds().TakesAppAway()) {
+      why = "an ad is shown and the game waits behind it (adclose closes it)";
+      return false;
+    }
+  }
 }
 
 bool ScriptRunner::Execute(const ScriptCommand& c, std::string& why) {
@@ -186,13 +192,19 @@ bool ScriptRunner::Execute(const ScriptCommand& c, std::string& why) {
     case Kind::Pause: engine::AppPause::Pause(); return true;
     case Kind::Resume: engine::AppPause::Resume(c.numbers[0]); return true;
     case Kind::AdClose: {
-      if (!engine::DesktopAds().Shown()) {
+      const auto shown = engine::DesktopAds().Shown();
+      if (!shown) {
         why = "no ad is shown";
+        return false;
+      }
+      // The player's close: the box opens only when the countdown is over.
+      if (!shown->closable()) {
+        why = "the ad still counts down (" + std::to_string(engine::CountdownSecondsShown(*shown)) + " s left)";
         return false;
       }
       // The network's answer to the close is on the queue before the next frame, as it would be
       // after a player's tap that took a moment.
-      engine::DesktopAds().CloseShown();
+      engine::DesktopAds().TapClose();
       engine::DesktopAds().worker().WaitIdle();
       return true;
     }

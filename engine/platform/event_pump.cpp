@@ -41,6 +41,8 @@ void EventPump::Poll(PlatformListener& listener) {
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) listener.OnMinimized(true);
         if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
           listener.OnMinimized(false);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) listener.OnFocus(false);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) listener.OnFocus(true);
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {

@@ -1,6 +1,7 @@
 // EventPump: the window system's events, read once per frame and told to a listener in the
 // engine's own terms: pointer presses, moves and releases in canvas coordinates, keys as `Key`,
-// the request to quit, and the window being minimised or brought back.
+// the request to quit, the window being minimised or brought back, and its losing or regaining the
+// keyboard focus.
 //
 // Mouse and touch become one pointer. A touch also arrives as a synthesised mouse event, which is
 // dropped so that one tap is not two; the mouse counts only with the left button, and its moves
@@ -30,6 +31,7 @@ class PlatformListener {
   virtual void OnText(std::string_view text) {}
   virtual void OnQuit() {}
   virtual void OnMinimized(bool minimized) {}
+  virtual void OnFocus(bool focused) {}
 };
 
 // Where a window point lands on the canvas: the window's size in window coordinates and the

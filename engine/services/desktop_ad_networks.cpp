@@ -164,27 +164,29 @@ std::optional<std::string> DesktopAdCore::DecideLoad(const std::string& unitId) 
 }
 
 bool DesktopAdCore::Show(ShownAd ad, std::function<void()> closed) {
-  uint64_t count;
+  std::lock_guard lock(mutex_);
+  if (shown_) return false;
+  ad.secondsLeft = ad.seconds;
+  shown_ = ad;
+  closed_ = std::move(closed);
+  return true;
+}
+
+void DesktopAdCore::Advance(double dt) {
+  std::lock_guard lock(mutex_);
+  if (!shown_ || dt <= 0) return;
+  // Steps of 1/60 s do not add up to whole seconds exactly: what is left of a step's rounding
+  // is no time at all.
+  const double left = shown_->secondsLeft - dt;
+  shown_->secondsLeft = left < 1e-9 ? 0 : left;
+}
+
+bool DesktopAdCore::TapClose() {
   {
     std::lock_guard lock(mutex_);
-    if (shown_) return false;
-    shown_ = ad;
-    closed_ = std::move(closed);
-    count = ++showCount_;
+    if (!shown_ || !shown_->closable()) return false;
   }
-  if (ad.seconds > 0) {
-    worker_.After(
-        ad.seconds,
-        [this, count] {
-          bool same;
-          {
-            std::lock_guard lock(mutex_);
-            same = showCount_ == count && shown_;
-          }
-          if (same) CloseShown();
-        },
-        true);
-  }
+  CloseShown();
   return true;
 }
 
@@ -196,14 +198,25 @@ void DesktopAdCore::CloseShown() {
     shown_.reset();
     closed = std::move(closed_);
     closed_ = nullptr;
+    ++closing_;
   }
-  // The network answers a close on its own thread, whoever closed it.
-  if (closed) worker_.After(0, std::move(closed));
+  // The network answers a close on its own thread, whoever closed it; the app is back only once
+  // that answer has run.
+  worker_.After(0, [this, closed = std::move(closed)] {
+    if (closed) closed();
+    std::lock_guard lock(mutex_);
+    --closing_;
+  });
 }
 
 std::optional<DesktopAdCore::ShownAd> DesktopAdCore::Shown() const {
   std::lock_guard lock(mutex_);
   return shown_;
+}
+
+bool DesktopAdCore::TakesAppAway() const {
+  std::lock_guard lock(mutex_);
+  return shown_ || closing_ > 0;
 }
 
 void DesktopAdCore::AddBanner(const void* owner, Banner banner) {

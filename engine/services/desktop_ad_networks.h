@@ -1,7 +1,8 @@
 // The desktop stand-ins for the two ad networks. They answer like real ones: on a worker thread,
 // after the configured delay, with fills, failures or silence as DesktopAdSettings says. A shown
-// ad stays "shown" (what the overlay draws) until its time is up or CloseShown is called; then
-// the network reports the close, the reward or the completion.
+// ad (what the overlay draws) counts down on the frame clock; once its countdown is over the
+// player may close it, and only then does the network report the close, the reward or the
+// completion.
 #pragma once
 
 #include <atomic>
@@ -22,8 +23,10 @@ namespace engine {
 class DesktopAdCore {
  public:
   struct ShownAd {
-    std::string label;   // "Interstitial test-unit/interstitial"
-    double seconds = 0;  // how long it stays by itself; 0: until closed
+    std::string label;       // "Interstitial test-unit/interstitial"
+    double seconds = 0;      // the countdown's length
+    double secondsLeft = 0;  // until the close box takes a tap
+    bool closable() const { return secondsLeft <= 0; }
   };
   struct Banner {
     AdPosition position;
@@ -38,12 +41,20 @@ class DesktopAdCore {
   // Decides one load: empty when it fills, else the error. Test units ignore the fill rate.
   std::optional<std::string> DecideLoad(const std::string& unitId);
 
-  // Puts an ad on screen; `closed` runs on the worker when it is closed or its time is up. A second
-  // ad while one is shown is refused (false).
+  // Puts an ad on screen with a countdown of `ad.seconds`; `closed` runs on the worker once it is
+  // closed. A second ad while one is shown is refused (false).
   bool Show(ShownAd ad, std::function<void()> closed);
-  // Any thread: closes the shown ad (no-op when none).
+  // Main thread, once a frame: counts the shown ad's countdown down by `dt` real seconds. The
+  // frame clock, not the worker's, so that scripts and tests see the countdown end to the frame.
+  void Advance(double dt);
+  // The player's close: closes the shown ad when its countdown is over (true), else nothing.
+  bool TapClose();
+  // Any thread: closes the shown ad whatever its countdown says (no-op when none).
   void CloseShown();
   std::optional<ShownAd> Shown() const;
+  // A full-screen ad takes the app away, as a real network's own screen does: from its show until
+  // the network has answered its close (the reward is on its way before the app is back).
+  bool TakesAppAway() const;
 
   void AddBanner(const void* owner, Banner banner);
   void RemoveBanner(const void* owner);
@@ -57,7 +68,7 @@ class DesktopAdCore {
   double fillCredit_ = 0;
   std::optional<ShownAd> shown_;
   std::function<void()> closed_;
-  uint64_t showCount_ = 0;
+  int closing_ = 0;  // closes whose answer has not run yet
   std::vector<std::pair<const void*, Banner>> banners_;
   DesktopAdWorker worker_;  // last: joined first, while the rest is still alive
 };

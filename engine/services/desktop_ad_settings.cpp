@@ -32,7 +32,37 @@ void ReadBool(const nlohmann::json& root, const char* key, bool& out, const std:
   out = it->get<bool>();
 }
 
+DesktopAdOverrides& Overrides() {
+  static DesktopAdOverrides overrides;
+  return overrides;
+}
+
+DesktopAdSettings FromFile() {
+  if (!Storage::Exists(DesktopAdSettings::FILE_NAME)) return {};
+  std::string text;
+  const std::string path = Storage::PathOf(DesktopAdSettings::FILE_NAME);
+  if (auto read = Storage::ReadAll(DesktopAdSettings::FILE_NAME, text); !read) {
+    Log::Error(path + ": " + read.error + "; the desktop ad networks use their defaults");
+    return {};
+  }
+  std::vector<std::string> problems;
+  DesktopAdSettings settings = DesktopAdSettings::Parse(text, path, problems);
+  for (const std::string& problem : problems) Log::Error(problem);
+  return settings;
+}
+
 }  // namespace
+
+void DesktopAdOverrides::ApplyTo(DesktopAdSettings& settings) const {
+  if (loadDelaySeconds) settings.loadDelaySeconds = *loadDelaySeconds;
+  if (fillRate) settings.fillRate = *fillRate;
+  if (loadFailure) settings.loadFailure = *loadFailure;
+  if (showFailure) settings.showFailure = *showFailure;
+  if (neverAnswer) settings.neverAnswer = *neverAnswer;
+  if (showSeconds) settings.showSeconds = *showSeconds;
+}
+
+void DesktopAdOverrides::Set(DesktopAdOverrides overrides) { Overrides() = overrides; }
 
 DesktopAdSettings DesktopAdSettings::Parse(const std::string& text, const std::string& fileName,
                                            std::vector<std::string>& problems) {
@@ -60,16 +90,8 @@ DesktopAdSettings DesktopAdSettings::Parse(const std::string& text, const std::s
 }
 
 DesktopAdSettings DesktopAdSettings::Load() {
-  if (!Storage::Exists(FILE_NAME)) return {};
-  std::string text;
-  const std::string path = Storage::PathOf(FILE_NAME);
-  if (auto read = Storage::ReadAll(FILE_NAME, text); !read) {
-    Log::Error(path + ": " + read.error + "; the desktop ad networks use their defaults");
-    return {};
-  }
-  std::vector<std::string> problems;
-  DesktopAdSettings settings = Parse(text, path, problems);
-  for (const std::string& problem : problems) Log::Error(problem);
+  DesktopAdSettings settings = FromFile();
+  Overrides().ApplyTo(settings);
   return settings;
 }
 

@@ -9,10 +9,11 @@
 //     "loadFailure": false,      // every load fails with "network error"
 //     "showFailure": false,      // every show fails with "internal error"
 //     "neverAnswer": false,      // loads and shows are accepted and never answered
-//     "showSeconds": 5.0         // how long a shown ad stays before it closes by itself; 0: until closed
+//     "showSeconds": 5.0         // a shown ad's countdown: its close box opens after this long; 0: at once
 //   }
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,23 @@ struct DesktopAdSettings {
   // `problems` gets one line per refused field or a refused file, naming the file.
   static DesktopAdSettings Parse(const std::string& text, const std::string& fileName,
                                  std::vector<std::string>& problems);
-  // From the data directory; problems are written to the error log.
+  // From the data directory, with the overrides over it; problems are written to the error log.
   static DesktopAdSettings Load();
+};
+
+// The `escape` flags' say over the settings file: every field that is set wins over the file's.
+// Process-wide and kept across a relaunch, as a command line is.
+struct DesktopAdOverrides {
+  std::optional<double> loadDelaySeconds;
+  std::optional<double> fillRate;
+  std::optional<bool> loadFailure;
+  std::optional<bool> showFailure;
+  std::optional<bool> neverAnswer;
+  std::optional<double> showSeconds;
+
+  void ApplyTo(DesktopAdSettings& settings) const;
+  // Read by the next DesktopAdSettings::Load; set before the first ad is asked for.
+  static void Set(DesktopAdOverrides overrides);
 };
 
 }  // namespace engine

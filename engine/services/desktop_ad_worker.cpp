@@ -11,12 +11,12 @@ DesktopAdWorker::~DesktopAdWorker() {
   if (thread_.joinable()) thread_.join();
 }
 
-void DesktopAdWorker::After(double seconds, std::function<void()> task, bool timer) {
+void DesktopAdWorker::After(double seconds, std::function<void()> task) {
   {
     std::lock_guard lock(mutex_);
     const auto due = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    tasks_.emplace(due, Task{std::move(task), timer});
-    if (!timer) ++waited_;
+    tasks_.emplace(due, std::move(task));
+    ++waited_;
     if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
   }
   wake_.notify_all();
@@ -39,12 +39,12 @@ void DesktopAdWorker::Run() {
       wake_.wait_until(lock, first->first);
       continue;
     }
-    Task task = std::move(first->second);
+    std::function<void()> task = std::move(first->second);
     tasks_.erase(first);
     lock.unlock();
-    task.run();
+    task();
     lock.lock();
-    if (!task.timer && --waited_ == 0) idle_.notify_all();
+    if (--waited_ == 0) idle_.notify_all();
   }
   idle_.notify_all();
 }

@@ -19,11 +19,10 @@ class DesktopAdWorker {
   DesktopAdWorker& operator=(const DesktopAdWorker&) = delete;
   ~DesktopAdWorker();
 
-  // Any thread. Tasks due at the same moment run in the order they were given. A timer (a shown
-  // ad closing by itself) is not waited for by WaitIdle.
-  void After(double seconds, std::function<void()> task, bool timer = false);
-  // Blocks until every task given so far (and every task those gave) has run, timers aside: tests
-  // and play scripts meet the worker here instead of sleeping.
+  // Any thread. Tasks due at the same moment run in the order they were given.
+  void After(double seconds, std::function<void()> task);
+  // Blocks until every task given so far (and every task those gave) has run: tests and play
+  // scripts meet the worker here instead of sleeping.
   void WaitIdle();
 
  private:
@@ -33,12 +32,8 @@ class DesktopAdWorker {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable idle_;
-  struct Task {
-    std::function<void()> run;
-    bool timer;
-  };
-  std::multimap<Clock::time_point, Task> tasks_;
-  int waited_ = 0;  // tasks that are no timer, waiting or running
+  std::multimap<Clock::time_point, std::function<void()>> tasks_;
+  int waited_ = 0;  // tasks waiting or running
   bool stop_ = false;
   std::thread thread_;
 };

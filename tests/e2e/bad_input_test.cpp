@@ -71,6 +71,13 @@ TEST(BadInput, EachMistakeIsOneLineAndExitCodeTwo) {
       {"run --script SCRIPT", "shot ../name\n", "s.play:1: shot takes a plain file name"},
       {"run --script SCRIPT", "shot a/b\n", "s.play:1: shot takes a plain file name"},
       {"run --script SCRIPT", "shot \"\"\n", "s.play:1: shot takes a plain file name"},
+      {"run --script SCRIPT --ad-fill-rate 1.5", "idle\n", "--ad-fill-rate takes a share from 0 to 1, not \"1.5\""},
+      {"run --script SCRIPT --ad-fill-rate nan", "idle\n", "--ad-fill-rate takes a share from 0 to 1, not \"nan\""},
+      {"run --script SCRIPT --ad-load-delay -1", "idle\n", "--ad-load-delay takes seconds from 0 to 3600"},
+      {"run --script SCRIPT --ad-load-delay inf", "idle\n", "--ad-load-delay takes seconds from 0 to 3600"},
+      {"shot --scene 0 --out " + dir + "/a.png --ad-show-seconds 1e9", "", "--ad-show-seconds takes seconds"},
+      {"run --script SCRIPT --ad-show-seconds", "idle\n", "flag --ad-show-seconds needs a value"},
+      {"lint --ad-never-answer", "", "unknown flag \"--ad-never-answer\""},
   };
   for (const Case& c : cases) {
     std::string args = c.args;

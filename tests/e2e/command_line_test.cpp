@@ -22,6 +22,20 @@ TEST(CommandLine, ParsesEachCommandAndItsFlags) {
   EXPECT_EQ(shot->scene, 1);
   EXPECT_DOUBLE_EQ(shot->after, 2.5);
 
+  // The ad flags: each one sets its field alone, the rest stay with ads.json.
+  auto ads = ParseCommandLine({"play", "--ad-fill-rate", "0.25", "--ad-load-delay", "0", "--ad-show-failure",
+                               "--ad-never-answer", "--ad-show-seconds", "12"},
+                              error);
+  ASSERT_TRUE(ads) << error;
+  EXPECT_EQ(ads->ads.fillRate, 0.25);
+  EXPECT_EQ(ads->ads.loadDelaySeconds, 0);
+  EXPECT_EQ(ads->ads.showSeconds, 12);
+  EXPECT_EQ(ads->ads.showFailure, true);
+  EXPECT_EQ(ads->ads.neverAnswer, true);
+  EXPECT_FALSE(ads->ads.loadFailure.has_value());
+  EXPECT_TRUE(
+      ParseCommandLine({"shot", "--out", "x.png", "--ad-load-failure"}, error)->ads.loadFailure.value_or(false));
+
   auto lint = ParseCommandLine({"lint", "content"}, error);
   ASSERT_TRUE(lint);
   EXPECT_EQ(lint->lintDir, "content");

@@ -23,6 +23,7 @@ class Recorder : public PlatformListener {
   void OnKeyUp(Key key) override { calls.push_back("key up " + std::to_string(int(key))); }
   void OnQuit() override { calls.push_back("quit"); }
   void OnMinimized(bool minimized) override { calls.push_back(minimized ? "minimized" : "restored"); }
+  void OnFocus(bool focused) override { calls.push_back(focused ? "focus" : "no focus"); }
 
  private:
   void Point(const char* what, Vec2 p) {
@@ -177,10 +178,13 @@ TEST_F(EventPumpTest, ReportsQuitAndTheWindowGoingAwayAndComingBack) {
   window(SDL_WINDOWEVENT_MINIMIZED);
   window(SDL_WINDOWEVENT_SHOWN);
   window(SDL_WINDOWEVENT_MOVED);
+  window(SDL_WINDOWEVENT_FOCUS_LOST);
+  window(SDL_WINDOWEVENT_FOCUS_GAINED);
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
-  EXPECT_EQ(Pump(), (std::vector<std::string>{"minimized", "restored", "minimized", "restored", "quit"}));
+  EXPECT_EQ(Pump(),
+            (std::vector<std::string>{"minimized", "restored", "minimized", "restored", "no focus", "focus", "quit"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -8,6 +9,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/storage.h"
 #include "engine/services/desktop_ad_networks.h"
+#include "engine/services/desktop_ad_overlay.h"
 #include "test_temp_dir.h"
 
 namespace {
@@ -61,6 +63,62 @@ TEST(DesktopAdNetworks, RewardedLoadShowAndCloseAnswerOnTheWorker) {
   EXPECT_FALSE(core->Shown());
   EXPECT_EQ(r.events, (std::vector<std::string>{"reward"}));
   EXPECT_FALSE(r.onTestThread);
+}
+
+TEST(DesktopAdNetworks, TheCloseBoxOpensWhenTheCountdownEndsOnTheFrameClock) {
+  DesktopAdSettings settings = Instant();
+  settings.showSeconds = 5;
+  auto core = std::make_shared<DesktopAdCore>(settings);
+  engine::DesktopPrimaryAdNetwork network(core);
+  Recorder r;
+  auto ad = Rewarded(network, r);
+  ad->LoadAd();
+  core->worker().WaitIdle();
+  ad->Show();
+  const double step = 1.0 / 60;
+  struct Mark {
+    int frames;   // frames stepped since the show
+    int display;  // what the close box shows; 0: the cross, it takes a tap
+  };
+  int stepped = 0;
+  for (Mark m : {Mark{0, 5}, Mark{1, 5}, Mark{60, 4}, Mark{240, 1}, Mark{299, 1}, Mark{300, 0}}) {
+    for (; stepped < m.frames; ++stepped) core->Advance(step);
+    ASSERT_TRUE(core->Shown());
+    EXPECT_EQ(engine::CountdownSecondsShown(*core->Shown()), m.display) << m.frames << " frames";
+    if (m.display > 0) {
+      EXPECT_FALSE(core->TapClose()) << m.frames << " frames";
+    }
+  }
+  EXPECT_TRUE(core->TakesAppAway());
+  EXPECT_TRUE(core->TapClose());
+  EXPECT_FALSE(core->Shown());
+  core->worker().WaitIdle();
+  EXPECT_FALSE(core->TakesAppAway()) << "back once the close was answered";
+  EXPECT_EQ(r.events, (std::vector<std::string>{"reward"}));
+}
+
+TEST(DesktopAdNetworks, TheAppIsAwayUntilTheCloseWasAnswered) {
+  auto core = std::make_shared<DesktopAdCore>(Instant());
+  std::mutex mutex;
+  std::condition_variable wake;
+  bool release = false;
+  bool awayDuringAnswer = false;
+  ASSERT_TRUE(core->Show({"Interstitial unit"}, [&] {
+    std::unique_lock lock(mutex);
+    wake.wait(lock, [&] { return release; });
+  }));
+  EXPECT_FALSE(core->Show({"Interstitial other"}, [] {})) << "one ad at a time";
+  core->CloseShown();
+  EXPECT_FALSE(core->Shown());
+  awayDuringAnswer = core->TakesAppAway();
+  {
+    std::lock_guard lock(mutex);
+    release = true;
+  }
+  wake.notify_all();
+  core->worker().WaitIdle();
+  EXPECT_TRUE(awayDuringAnswer) << "the answer (a reward) has not run yet";
+  EXPECT_FALSE(core->TakesAppAway());
 }
 
 TEST(DesktopAdNetworks, SettingsDecideFillFailureAndSilence) {
@@ -190,13 +248,24 @@ TEST(DesktopAdSettings, ABrokenFieldIsNamedAndKeepsItsDefault) {
   EXPECT_NE(problems[0].find("/data/ads.json"), std::string::npos) << problems[0];
 }
 
-TEST(DesktopAdSettings, LoadReadsTheDataDirectory) {
+TEST(DesktopAdSettings, LoadReadsTheDataDirectoryAndTheFlagsWinOverIt) {
   engine::testing::TempDir dir;
   engine::Storage::SetDataDir(dir.path());
-  ASSERT_TRUE(engine::Storage::WriteAtomic("ads.json", R"({"showFailure": true, "showSeconds": 0})"));
+  ASSERT_TRUE(engine::Storage::WriteAtomic("ads.json", R"({"showFailure": true, "showSeconds": 0, "fillRate": 0.5})"));
   DesktopAdSettings s = DesktopAdSettings::Load();
   EXPECT_TRUE(s.showFailure);
   EXPECT_EQ(s.showSeconds, 0);
+
+  engine::DesktopAdOverrides flags;
+  flags.fillRate = 0.25;
+  flags.neverAnswer = true;
+  engine::DesktopAdOverrides::Set(flags);
+  s = DesktopAdSettings::Load();
+  EXPECT_EQ(s.fillRate, 0.25);
+  EXPECT_TRUE(s.neverAnswer);
+  EXPECT_TRUE(s.showFailure) << "what the flags leave alone comes from the file";
+  EXPECT_EQ(s.loadDelaySeconds, 0.5) << "and what the file leaves alone is the default";
+  engine::DesktopAdOverrides::Set({});
   engine::Storage::SetDataDir("");
 }
 

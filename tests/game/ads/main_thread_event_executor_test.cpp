@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -47,6 +49,37 @@ TEST_F(MainThreadEventExecutorTest, ActionsRunOnTheNextFrameInQueueOrderAndTheir
   EXPECT_EQ(ran, (std::vector<std::string>{"a", "b", "queued by a"}));
   scene.Update();
   EXPECT_EQ(ran.size(), 3u);
+}
+
+// Several threads queue within one frame, taking turns so that the order they queued in is known:
+// the next frame runs the actions in exactly that order, whichever thread queued each.
+TEST_F(MainThreadEventExecutorTest, ActionsQueuedFromSeveralThreadsInOneFrameRunInQueueOrder) {
+  constexpr int THREADS = 4, TURNS = 25;
+  std::mutex turnLock;
+  std::condition_variable turnChanged;
+  int turn = 0;               // the next ticket to queue, round robin over the threads
+  std::vector<int> ran;       // tickets, in the order their actions ran
+  std::vector<int> threadOf;  // ticket -> the thread that queued it
+  threadOf.resize(THREADS * TURNS);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < THREADS; ++t) {
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < TURNS; ++i) {
+        std::unique_lock lock(turnLock);
+        turnChanged.wait(lock, [&] { return turn % THREADS == t; });
+        const int ticket = turn;
+        threadOf[size_t(ticket)] = t;
+        MainThreadEventExecutor::Execute([&ran, ticket] { ran.push_back(ticket); });
+        ++turn;
+        turnChanged.notify_all();
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_TRUE(ran.empty());
+  scene.Update();
+  ASSERT_EQ(ran.size(), size_t(THREADS * TURNS)) << "one frame takes them all";
+  for (int i = 0; i < THREADS * TURNS; ++i) ASSERT_EQ(ran[size_t(i)], i) << "queued by thread " << threadOf[size_t(i)];
 }
 
 TEST_F(MainThreadEventExecutorTest, AFailingActionIsLoggedAndTheRestOfTheBatchRuns) {

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -202,16 +203,49 @@ TEST_F(AdPlacementsTest, AFailedShowSwitchesTheOwnersPanels) {
   EXPECT_FALSE(ScreenShotReward::instance->showScreenShotReward);
 }
 
-TEST_F(AdPlacementsTest, ARewardEarnedWhileTheSceneChangesIsDroppedWithOneLine) {
-  Settings(INSTANT);
-  Load(STAGE);
-  Answer();
-  ASSERT_TRUE(HintReward::instance->ShowReward());
-  engine::DesktopAds().CloseShown();
-  engine::DesktopAds().worker().WaitIdle();
-  Load(TITLE);  // the stage goes before the reward reaches the main thread
-  EXPECT_EQ(LogLinesContaining("dropped its reward"), 1u);
-  EXPECT_EQ(HintReward::instance.Get(), nullptr);
+// The player leaves the stage while a network's answer is on its way: the answer reaches the main
+// thread after the placement is gone, touches nothing and says so once.
+TEST_F(AdPlacementsTest, AnAnswerArrivingAfterItsSceneUnloadedIsDroppedWithOneLine) {
+  struct Case {
+    const char* name;
+    const char* settings;
+    std::function<void()> cause;  // in the stage, up to the network's answer
+    const char* dropped;          // the log line's end
+  };
+  const Case cases[] = {
+      {"a reward", INSTANT,
+       [] {
+         ASSERT_TRUE(HintReward::instance->ShowReward());
+         engine::DesktopAds().CloseShown();
+       },
+       "dropped its reward"},
+      {"a failed show", R"({"loadDelaySeconds": 0, "showSeconds": 0, "showFailure": true})",
+       [] { ASSERT_TRUE(ScreenShotReward::instance->ShowReward()); }, "dropped its failed to show"},
+      {"the resume interstitial's end", INSTANT,
+       [this] {
+         Away(10);
+         Seconds(1);
+         engine::DesktopAds().worker().WaitIdle();
+         ASSERT_TRUE(engine::DesktopAds().Shown());
+         engine::DesktopAds().CloseShown();
+       },
+       "dropped a show completion"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Settings(c.settings);
+    Load(STAGE);
+    Answer();
+    engine::Log::Clear();
+    c.cause();
+    engine::DesktopAds().worker().WaitIdle();
+    Load(TITLE);  // the stage goes before the answer reaches the main thread
+    Answer();
+    EXPECT_EQ(LogLinesContaining(c.dropped), 1u);
+    EXPECT_EQ(LogLinesContaining("dropped"), 1u) << "nothing else was on its way";
+    EXPECT_EQ(HintReward::instance.Get(), nullptr);
+    engine::ResetProcess();
+  }
 }
 
 TEST_F(AdPlacementsTest, LeavingTheClearSceneShowsItsInterstitialOrGoesOnWithoutIt) {
