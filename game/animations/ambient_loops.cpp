@@ -36,7 +36,7 @@ const std::vector<Row>& Rows() {
       {.name = "Fan",
        .atBuild = {SetRotation(ITEM_IMAGE, {0, 0, 0})},
        .perCharacter = [](char) -> Steps { return {}; },
-       .end = {Spin(ITEM_IMAGE, -360, 1, LIN)},
+       .end = {TurnBy(ITEM_IMAGE, -360, 1, LIN)},
        .usesAnswer = false},
       {.name = "Sleep",
        .atBuild = {SetScale(ITEM_IMAGE, 0)},

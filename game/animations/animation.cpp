@@ -51,14 +51,14 @@ Animation::Links& Animation::links() {
 
 Animation::~Animation() = default;
 
-timeline::Lists Animation::Lists() {
+timeline::Lists Animation::HostLists() const {
   return {.images = &images,
           .transforms = &transforms,
           .ses = &ses,
           .audios = &audios,
           .particles = &particles,
           .path = &path,
-          .pathDuration = &pathDuration};
+          .pathDuration = pathDuration};
 }
 
 std::string Animation::RefAnswer() const {
@@ -108,10 +108,9 @@ std::vector<std::string> Animation::Problems() {
   Build();
   dryRun_ = nullptr;
   if (built_) {
-    timeline::Steps all = built_->atStart;
-    all.insert(all.end(), built_->steps.begin(), built_->steps.end());
     const std::string what = *built_->name ? built_->name : playAnimName;
-    for (std::string& missing : timeline::MissingEntries(Lists(), all)) problems.push_back(what + ": " + missing);
+    for (std::string& missing : timeline::MissingEntries(*built_, HostLists()))
+      problems.push_back(what + ": " + missing);
   }
   built_ = std::move(kept);
   return problems;
@@ -141,7 +140,7 @@ void Animation::Compose(std::unique_ptr<timeline::Timeline> timeline, int loops,
   built_ = std::move(timeline);
   if (dryRun_) return;
   seq.Kill();
-  run_ = std::make_shared<TimelineRun>(*this, Lists(), *built_);
+  run_ = std::make_shared<TimelineRun>(*this, *built_);
   seq = engine::Sequence::Create();
   seq.SetLink(gameObject()->handle());
   run_->Compose(seq);  // runs the atStart moments first

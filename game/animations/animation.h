@@ -30,8 +30,10 @@
 #include "engine/fx/particle_system.h"
 #include "engine/time/tween.h"
 #include "engine/ui/image.h"
+#include "game/animations/ambient_loop_control.h"
 #include "game/animations/ambient_replay.h"
 #include "game/animations/timeline.h"
+#include "game/animations/timeline_host.h"
 
 class TimelineRun;
 
@@ -50,7 +52,7 @@ struct PathArray {
 #define ESCAPE_AMBIENT_LOOPS(X) X(Fan) X(Sleep) X(Steam) X(Toilet) X(Owl) X(Mochi) X(Light)
 // clang-format on
 
-class Animation : public engine::Component, public AmbientReplay {
+class Animation : public engine::Component, public AmbientReplay, public AmbientLoopControl, public TimelineHost {
  public:
   std::string playAnimName;
   std::vector<engine::Ref<engine::Image>> images;
@@ -87,7 +89,14 @@ class Animation : public engine::Component, public AmbientReplay {
   // what it addresses that the lists lack, and the answer characters it cannot show.
   std::vector<std::string> Problems();
   // The lists the loop's steps address.
-  timeline::Lists Lists();
+  engine::Component& HostComponent() override { return *this; }
+  timeline::Lists HostLists() const override;
+  // A loop never completes.
+  void CompleteTimeline() override {}
+
+  // What an answer animation that takes the loop over asks of it.
+  void StopLoop() override { seq.Kill(); }
+  engine::Image* FirstLoopImage() const override { return images.empty() ? nullptr : images[0].Get(); }
 
   // What the animations ask of the puzzles above them, filled in game/wiring.cpp.
   struct Links {

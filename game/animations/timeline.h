@@ -1,4 +1,4 @@
-// Timelines of the touch and item-use animations, written as data. A row of an animation table
+// Timelines of the touch, item-use and answer animations, written as data. A row of an animation table
 // becomes one Timeline: the lead-in, then the steps in the order the row gives them, so
 //
 //   Carrot: 0.5-1.5 fade images[1] in (iq); wait 0.5; 2.0 ses[0];
@@ -15,15 +15,14 @@
 // object) become callbacks of the sequence; tweens are appended, or joined to the step before with With; Call runs its
 // steps when the sequence reaches it, so the tweens among them run free (in parallel, not lengthening the sequence).
 // SeAndWait ends a sequence: the sound plays, and when it has ended (as seen on the fixed step) a new sequence takes
-// the remaining steps.
+// the remaining steps. A moment at the very start of the steps fires on the sequence's first pass, a
+// frame after the lead-in ends; one meant for that instant belongs in afterLeadIn.
 //
 // Entries are addressed by position (images[1], objects[0], ses[1]); an entry the scene lacks is
 // reported once per play and its step skipped, a skipped tween keeping its place in time.
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -32,17 +31,6 @@
 
 class TouchAnimation;
 class TimelineRun;
-
-namespace engine {
-class AudioClip;
-class AudioSource;
-class CanvasGroup;
-class GameObject;
-class Image;
-class ParticleSystem;
-template <class T>
-class Ref;
-}  // namespace engine
 
 namespace timeline {
 
@@ -77,6 +65,10 @@ inline constexpr Target ITEM_IMAGE{Target::Kind::ItemImage, 0};
 inline constexpr engine::Ease IQ = engine::Ease::InOutQuad;
 inline constexpr engine::Ease LIN = engine::Ease::Linear;
 inline constexpr engine::Ease OQ = engine::Ease::OutQuad;
+inline constexpr engine::Ease OC = engine::Ease::OutCubic;
+
+// A tween's duration that is the host's own authored field (TimelineHost::OwnDuration).
+inline constexpr float OWN_DURATION = -1;
 
 enum class Op : uint8_t {
   // the sequence's own timing
@@ -91,9 +83,11 @@ enum class Op : uint8_t {
   HideAll,
   SetColor,
   SetScale,
+  SetAlpha,
   InvisibleAnimImage,
   DisableSupplements,
   EnableSupplements,
+  DisableSupplementsOf,
   StopEmitting,
   PlayEmitter,
   ClearEmitter,
@@ -111,7 +105,7 @@ enum class Op : uint8_t {
   MoveTo,
   MoveBy,
   TurnTo,
-  Spin,  // to an angle the long way: -360 is one full turn
+  TurnBy,
   Shake,
   Path,
   VolumeTo,
@@ -160,6 +154,8 @@ struct Timeline {
   Steps beforeCall = {};   // right before onComplete, in the same step
   Steps afterCall = {};    // the clean-up, right after onComplete
   bool useItemSound = true;
+  // The lead-in is one frame, whatever leadIn says.
+  bool leadInFrame = false;
   // False for a timeline that never ends for its caller (a loop, or an ending that hands over to a
   // scene change): the run calls neither onComplete nor beforeCall and afterCall.
   bool completes = true;
@@ -177,9 +173,13 @@ inline Step ShowAll() { return {.op = Op::ShowAll}; }  // every entry of objects
 inline Step HideAll() { return {.op = Op::HideAll}; }
 inline Step SetColor(Target t, engine::Color c) { return {.op = Op::SetColor, .target = t, .color = c}; }
 inline Step SetScale(Target t, float s) { return {.op = Op::SetScale, .target = t, .value = s}; }
+// At once, no tween: an opacity group or a picture made transparent before it is shown.
+inline Step SetAlpha(Target t, float alpha) { return {.op = Op::SetAlpha, .target = t, .value = alpha}; }
 inline Step Invisible() { return {.op = Op::InvisibleAnimImage}; }
 inline Step DisableSupplements() { return {.op = Op::DisableSupplements}; }
 inline Step EnableSupplements() { return {.op = Op::EnableSupplements}; }
+// The SupplementsManager of one picture, so flag-driven visibility cannot undo its fade.
+inline Step DisableSupplementsOf(Target t) { return {.op = Op::DisableSupplementsOf, .target = t}; }
 inline Step StopEmitting(Target t) { return {.op = Op::StopEmitting, .target = t}; }
 inline Step PlayEmitter(Target t) { return {.op = Op::PlayEmitter, .target = t}; }
 inline Step ClearEmitter(Target t) { return {.op = Op::ClearEmitter, .target = t}; }  // its live particles
@@ -188,6 +188,10 @@ inline Step SetPosition(Target t, engine::Vec3 local) { return {.op = Op::SetPos
 inline Step SetRotation(Target t, engine::Vec3 euler) { return {.op = Op::SetRotation, .target = t, .vec = euler}; }
 inline Step SetVolume(Target sound, float v) { return {.op = Op::SetVolume, .target = sound, .value = v}; }
 inline Step Do(Custom f, const char* label) { return {.op = Op::Do, .custom = f, .label = label}; }
+// A moment of the animation's own that uses entry `t`: declared, so the linter can ask for it.
+inline Step DoOn(Target t, Custom f, const char* label) {
+  return {.op = Op::Do, .target = t, .custom = f, .label = label};
+}
 
 inline Step FadeTo(Target t, float alpha, float d, engine::Ease e = OQ) {
   return {.op = Op::Fade, .target = t, .value = alpha, .duration = d, .ease = e};
@@ -212,8 +216,9 @@ inline Step MoveBy(Target t, float x, float y, float d, engine::Ease e = OQ) {
 inline Step TurnTo(Target t, float degrees, float d) {
   return {.op = Op::TurnTo, .target = t, .value = degrees, .duration = d};
 }
-inline Step Spin(Target t, float degrees, float d, engine::Ease e = OQ) {
-  return {.op = Op::Spin, .target = t, .value = degrees, .duration = d, .ease = e};
+// By `degrees` about the view axis, never normalised (-540 is one and a half turns).
+inline Step TurnBy(Target t, float degrees, float d, engine::Ease e = OQ) {
+  return {.op = Op::TurnBy, .target = t, .value = degrees, .duration = d, .ease = e};
 }
 inline Step Shake(Target t, float d, float strength, engine::ShakeOptions o) {
   return {.op = Op::Shake, .target = t, .value = strength, .duration = d, .shake = o};
@@ -236,25 +241,9 @@ inline Step Twice(Steps steps) { return {.op = Op::Repeat, .value = 2, .inner = 
 // Runs the steps `seconds` of game time after this moment, on their own.
 inline Step Later(float seconds, Steps steps) { return {.op = Op::Later, .value = seconds, .inner = std::move(steps)}; }
 inline Step Build(Custom f, const char* label) { return {.op = Op::Build, .custom = f, .label = label}; }
+inline Step BuildOn(Target t, Custom f, const char* label) {
+  return {.op = Op::Build, .target = t, .custom = f, .label = label};
+}
 inline Step SeAndWait(int i) { return {.op = Op::SeAndWait, .target = SeAt(i)}; }
-
-// The lists of the component that plays a timeline, addressed by the steps' targets; a list the
-// component does not have stays null, and its entries read as missing.
-struct Lists {
-  std::vector<engine::Ref<engine::Image>>* images = nullptr;
-  std::vector<engine::Ref<engine::GameObject>>* objects = nullptr;
-  std::vector<engine::Ref<engine::GameObject>>* transforms = nullptr;
-  std::vector<engine::Ref<engine::CanvasGroup>>* canvasGroups = nullptr;
-  std::vector<engine::Ref<engine::CanvasGroup>>* canvasGroups2 = nullptr;
-  std::vector<engine::Ref<engine::AudioSource>>* ses = nullptr;
-  const std::vector<std::shared_ptr<engine::AudioClip>>* audios = nullptr;  // what ReadySE makes ses from
-  std::vector<engine::Ref<engine::ParticleSystem>>* particles = nullptr;
-  const std::vector<engine::Vec3>* path = nullptr;
-  const float* pathDuration = nullptr;
-};
-
-// The entries the steps address that `lists` lacks ("images[3] is missing", "objects[0] has no
-// CanvasGroup"), both branches of a condition counted; empty when all exist.
-std::vector<std::string> MissingEntries(const Lists& lists, const Steps& steps);
 
 }  // namespace timeline

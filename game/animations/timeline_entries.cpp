@@ -1,9 +1,8 @@
-// What a timeline asks of the lists of the component that plays it, checked without playing it.
+// What a timeline asks of the lists of the host that plays it, checked without playing it.
 #include <algorithm>
 
-#include "engine/audio/audio_clip.h"
 #include "engine/core/game_object.h"
-#include "game/animations/timeline_run.h"
+#include "game/animations/timeline_host.h"
 #include "game/animations/touch_animation.h"
 
 using timeline::Op;
@@ -15,7 +14,8 @@ namespace {
 
 class EntryCheck {
  public:
-  explicit EntryCheck(const timeline::Lists& lists) : lists_(lists) {}
+  EntryCheck(const timeline::Lists& lists, std::initializer_list<Target::Kind> filled)
+      : lists_(lists), filled_(filled) {}
 
   void Walk(const Steps& steps) {
     for (const Step& step : steps) {
@@ -43,6 +43,7 @@ class EntryCheck {
       return;  // these act on whatever the lists hold
     if (step.op == Op::Path && (!lists_.path || lists_.path->empty())) Add("path is empty");
     const Target& t = step.target;
+    if (std::find(filled_.begin(), filled_.end(), t.kind) != filled_.end()) return;
     switch (t.kind) {
       case Target::Kind::None: return;
       case Target::Kind::Image:
@@ -57,7 +58,9 @@ class EntryCheck {
       case Target::Kind::CanvasGroup:
         if (!Has(lists_.canvasGroups, t.index)) Add(At("canvasGroups", t.index) + " is missing");
         return;
-      case Target::Kind::CanvasGroup2: return;  // filled while playing
+      case Target::Kind::CanvasGroup2:
+        if (!Has(lists_.canvasGroups2, t.index)) Add(At("canvasGroups2", t.index) + " is missing");
+        return;
       case Target::Kind::Object:
       case Target::Kind::ObjectGroup:
         if (!Has(lists_.objects, t.index)) Add(At("objects", t.index) + " is missing");
@@ -73,10 +76,10 @@ class EntryCheck {
         return;
       case Target::Kind::Sound: {
         // ReadySE makes one player per clip when no players are authored.
-        static const std::vector<std::shared_ptr<engine::AudioClip>> none;
-        static const std::vector<engine::Ref<engine::AudioSource>> noPlayers;
-        const auto& audios = lists_.audios ? *lists_.audios : none;
-        const auto& ses = lists_.ses ? *lists_.ses : noPlayers;
+        static const std::vector<engine::Ref<engine::AudioSource>> NO_PLAYERS;
+        static const std::vector<std::shared_ptr<engine::AudioClip>> NO_CLIPS;
+        const auto& ses = lists_.ses ? *lists_.ses : NO_PLAYERS;
+        const auto& audios = lists_.audios ? *lists_.audios : NO_CLIPS;
         const size_t players = ses.empty() ? audios.size() : ses.size();
         const bool present = size_t(t.index) < players && (ses.empty() ? audios[size_t(t.index)] != nullptr
                                                                        : static_cast<bool>(ses[size_t(t.index)]));
@@ -87,21 +90,21 @@ class EntryCheck {
   }
 
   const timeline::Lists& lists_;
+  std::initializer_list<Target::Kind> filled_;
 };
 
 }  // namespace
 
-std::vector<std::string> timeline::MissingEntries(const Lists& lists, const Steps& steps) {
-  EntryCheck check(lists);
-  check.Walk(steps);
-  return check.missing;
-}
-
-std::vector<std::string> TouchAnimation::MissingEntries(const timeline::Timeline& timeline) const {
-  const timeline::Lists lists = ListsOf(const_cast<TouchAnimation&>(*this));
-  EntryCheck check(lists);
+std::vector<std::string> timeline::MissingEntries(const Timeline& timeline, const Lists& lists,
+                                                  std::initializer_list<Target::Kind> filledWhilePlaying) {
+  EntryCheck check(lists, filledWhilePlaying);
   for (const Steps* steps :
        {&timeline.atStart, &timeline.afterLeadIn, &timeline.steps, &timeline.beforeCall, &timeline.afterCall})
     check.Walk(*steps);
   return check.missing;
+}
+
+std::vector<std::string> TouchAnimation::MissingEntries(const timeline::Timeline& timeline) const {
+  // UseKey fills canvasGroups2 while it plays.
+  return timeline::MissingEntries(timeline, HostLists(), {Target::Kind::CanvasGroup2});
 }

@@ -5,7 +5,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/problem.h"
-#include "engine/fx/particle_system.h"
 #include "engine/platform/log.h"
 #include "engine/time/rect_tweens.h"
 #include "engine/time/routine.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "game/animations/alpha_tween.h"
 #include "game/animations/touch_animation.h"
+#include "game/rooms/supplements_manager.h"
 #include "game/shared/sound_players.h"
 
 using engine::Color;
@@ -49,24 +49,13 @@ T* Entry(const std::vector<engine::Ref<T>>* list, int index) {
 
 }  // namespace
 
-timeline::Lists ListsOf(TouchAnimation& a) {
-  return {.images = &a.images,
-          .objects = &a.objects,
-          .transforms = &a.transforms,
-          .canvasGroups = &a.canvasGroups,
-          .canvasGroups2 = &a.canvasGroups2,
-          .ses = &a.ses,
-          .audios = &a.audios,
-          .particles = &a.particles,
-          .path = &a.path,
-          .pathDuration = &a.pathDuration};
-}
+TimelineRun::TimelineRun(TimelineHost& host, const timeline::Timeline& timeline)
+    : owner_(&host.HostComponent()),
+      host_(&host),
+      animation_(dynamic_cast<TouchAnimation*>(&host)),
+      timeline_(&timeline) {}
 
-TimelineRun::TimelineRun(TouchAnimation& animation, const timeline::Timeline& timeline)
-    : owner_(&animation), lists_(ListsOf(animation)), animation_(&animation), timeline_(&timeline) {}
-
-TimelineRun::TimelineRun(engine::Component& owner, const timeline::Lists& lists, const timeline::Timeline& timeline)
-    : owner_(&owner), lists_(lists), timeline_(&timeline) {}
+TouchAnimation* TimelineRun::animation() const { return animation_.Get(); }
 
 void TimelineRun::Compose(Sequence& sequence) {
   for (const Step& step : timeline_->atStart) Execute(step);
@@ -77,12 +66,12 @@ void TimelineRun::Missing(const std::string& what) {
   if (std::find(reported_.begin(), reported_.end(), what) != reported_.end()) return;
   reported_.push_back(what);
   // The class's own timeline is named by the type already; a named animation of the base is not.
-  const TouchAnimation* anim = animation();
-  const bool own = (anim && anim->PlayedTimeline() == timeline_) || !*timeline_->name;
+  TimelineHost* h = host();
+  const bool own = (h && h->PlayedTimeline() == timeline_) || !*timeline_->name;
   const std::string problem =
       (own ? std::string() : std::string(timeline_->name) + ": ") + what + "; the step is skipped";
-  if (engine::Component* owner = owner_.Get()) engine::ReportProblem(*owner, problem);
-  else engine::Log::Error("TouchAnimation ?: " + problem);
+  if (h) engine::ReportProblem(h->HostComponent(), problem);
+  else engine::Log::Error(std::string(timeline_->name) + " ?: " + problem);
 }
 
 bool TimelineRun::Decide(timeline::Condition condition) {
@@ -95,25 +84,36 @@ bool TimelineRun::Decide(timeline::Condition condition) {
 }
 
 engine::Image* TimelineRun::ImageAt(int index) {
-  const timeline::Lists* l = lists();
-  engine::Image* image = l ? Entry(l->images, index) : nullptr;
+  TimelineHost* h = host();
+  engine::Image* image = h ? Entry(h->HostLists().images, index) : nullptr;
   if (!image) Missing(EntryName(timeline::Img(index)) + " is missing");
   return image;
 }
 
 engine::GameObject* TimelineRun::ObjectAt(const Target& target) {
-  const timeline::Lists* l = lists();
-  if (!l) return nullptr;
+  TimelineHost* h = host();
+  if (!h) return nullptr;
+  const timeline::Lists lists = h->HostLists();
   engine::GameObject* object = nullptr;
   switch (target.kind) {
     case Target::Kind::Object:
-    case Target::Kind::ObjectGroup: object = Entry(l->objects, target.index); break;
-    case Target::Kind::Transform: object = Entry(l->transforms, target.index); break;
+    case Target::Kind::ObjectGroup: object = Entry(lists.objects, target.index); break;
+    case Target::Kind::Transform: object = Entry(lists.transforms, target.index); break;
     case Target::Kind::ItemImage:
-      if (engine::Image* image = Entry(l->images, 0)) object = image->gameObject();
+      if (engine::Image* image = Entry(lists.images, 0)) object = image->gameObject();
+      break;
+    case Target::Kind::Image:
+      if (engine::Image* image = Entry(lists.images, target.index)) object = image->gameObject();
       break;
     case Target::Kind::Particle:
-      if (engine::ParticleSystem* emitter = Entry(l->particles, target.index)) object = emitter->gameObject();
+      if (engine::ParticleSystem* emitter = Entry(lists.particles, target.index)) object = emitter->gameObject();
+      break;
+    case Target::Kind::CanvasGroup:
+    case Target::Kind::CanvasGroup2:
+      // Showing a group shows the object it sits on.
+      if (engine::CanvasGroup* group =
+              Entry(target.kind == Target::Kind::CanvasGroup ? lists.canvasGroups : lists.canvasGroups2, target.index))
+        object = group->gameObject();
       break;
     default: break;
   }
@@ -122,8 +122,8 @@ engine::GameObject* TimelineRun::ObjectAt(const Target& target) {
 }
 
 engine::CanvasGroup* TimelineRun::GroupAt(const Target& target) {
-  const timeline::Lists* l = lists();
-  if (!l) return nullptr;
+  TimelineHost* h = host();
+  if (!h) return nullptr;
   if (target.kind == Target::Kind::ObjectGroup) {
     engine::GameObject* object = ObjectAt(target);
     if (!object) return nullptr;
@@ -131,15 +131,16 @@ engine::CanvasGroup* TimelineRun::GroupAt(const Target& target) {
     if (!group) Missing(EntryName(target) + " has no CanvasGroup");
     return group;
   }
-  const auto* list = target.kind == Target::Kind::CanvasGroup2 ? l->canvasGroups2 : l->canvasGroups;
+  const timeline::Lists lists = h->HostLists();
+  const auto* list = target.kind == Target::Kind::CanvasGroup2 ? lists.canvasGroups2 : lists.canvasGroups;
   engine::CanvasGroup* group = Entry(list, target.index);
   if (!group) Missing(EntryName(target) + " is missing");
   return group;
 }
 
 engine::AudioSource* TimelineRun::SoundAt(int index) {
-  const timeline::Lists* l = lists();
-  engine::AudioSource* player = l ? Entry(l->ses, index) : nullptr;
+  TimelineHost* h = host();
+  engine::AudioSource* player = h ? Entry(h->HostLists().ses, index) : nullptr;
   if (!player) Missing(EntryName(timeline::SeAt(index)) + " is missing");
   return player;
 }
@@ -157,26 +158,36 @@ engine::ParticleSystem* TimelineRun::EmitterAt(const Target& target) {
   return emitter;
 }
 
+float TimelineRun::DurationOf(const Step& step) const {
+  if (step.duration != timeline::OWN_DURATION) return step.duration;
+  TimelineHost* h = host();
+  return h ? h->OwnDuration() : 0.0f;
+}
+
 // ---- the play ----
 
 void TimelineRun::Start() {
-  TouchAnimation* anim = animation();
-  if (!anim) return;
+  TimelineHost* h = host();
+  if (!h) return;
+  engine::Component& owner = h->HostComponent();
   // The sequence exists from t = 0, paused, and receives its steps when the lead-in is over.
   Sequence sequence = Sequence::Create();
   sequence.Pause();
-  sequence.SetLink(anim->gameObject()->handle());
+  sequence.SetLink(owner.gameObject()->handle());
   for (const Step& step : timeline_->atStart) Execute(step);
-  if (timeline_->useItemSound) SoundPlayers::Play(anim->useItemSound);
-  if (timeline_->leadIn <= 0) {
+  if (timeline_->useItemSound) SoundPlayers::Play(h->HostLists().useItemSound);
+  if (timeline_->leadIn <= 0 && !timeline_->leadInFrame) {
     Build(sequence, 0);
     return;
   }
-  engine::RoutineScheduler::Main().Start(anim->handle(), LeadIn(shared_from_this(), sequence, timeline_->leadIn));
+  const float seconds = timeline_->leadInFrame ? -1.0f : timeline_->leadIn;
+  engine::RoutineScheduler::Main().Start(owner.handle(), LeadIn(shared_from_this(), sequence, seconds));
 }
 
+// A negative lead-in is one frame.
 engine::Routine TimelineRun::LeadIn(std::shared_ptr<TimelineRun> run, Sequence sequence, float seconds) {
-  co_await engine::Wait(seconds);
+  if (seconds < 0) co_await engine::NextFrame();
+  else co_await engine::Wait(seconds);
   run->Build(sequence, 0);
 }
 
@@ -205,23 +216,24 @@ void TimelineRun::Build(Sequence sequence, size_t from) {
 }
 
 void TimelineRun::PlayAndWait(const Step& step, size_t next) {
-  TouchAnimation* anim = animation();
-  if (!anim) return;
+  TimelineHost* h = host();
+  if (!h) return;
   engine::AudioSource* player = SoundAt(step.target.index);
   if (player) player->Play();
-  engine::RoutineScheduler::Main().Start(anim->handle(), anim->Checking(player, [run = shared_from_this(), next] {
-    Sequence sequence = Sequence::Create();
-    if (TouchAnimation* a = run->animation()) sequence.SetLink(a->gameObject()->handle());
-    run->Build(sequence, next);
-  }));
+  engine::RoutineScheduler::Main().Start(h->HostComponent().handle(),
+                                         TouchAnimation::Checking(player, [run = shared_from_this(), next] {
+                                           Sequence sequence = Sequence::Create();
+                                           if (TimelineHost* host = run->host())
+                                             sequence.SetLink(host->HostComponent().gameObject()->handle());
+                                           run->Build(sequence, next);
+                                         }));
 }
 
 void TimelineRun::Finish() {
   for (const Step& step : timeline_->beforeCall) Execute(step);
-  TouchAnimation* anim = animation();
-  if (!anim) return;
-  // A copy: the callback may store a new one (a touch target starting the next play).
-  if (auto callback = anim->onComplete) callback();
+  TimelineHost* h = host();
+  if (!h) return;
+  h->CompleteTimeline();
   for (const Step& step : timeline_->afterCall) Execute(step);
 }
 
@@ -247,14 +259,14 @@ void TimelineRun::Emit(Sequence& sequence, const Step& step) {
     else sequence.Append(*tween);
   } else if (!step.with) {
     // The rest of the timeline keeps its times.
-    const timeline::Lists* l = lists();
-    sequence.AppendInterval(step.op == Op::Path && l && l->pathDuration ? *l->pathDuration : step.duration);
+    TimelineHost* h = host();
+    sequence.AppendInterval(step.op == Op::Path && h ? h->HostLists().pathDuration : DurationOf(step));
   }
 }
 
 void TimelineRun::Execute(const Step& step) {
-  const timeline::Lists* l = lists();
-  if (!l) return;
+  TimelineHost* h = host();
+  if (!h) return;
   TouchAnimation* anim = animation();
   switch (step.op) {
     case Op::Sound:
@@ -263,17 +275,15 @@ void TimelineRun::Execute(const Step& step) {
     case Op::StopSound:
       if (auto* player = SoundAt(step.target.index)) player->Stop();
       break;
-    case Op::SetItemSound:
-      if (anim) SoundPlayers::Play(anim->setItemSound);
-      break;
+    case Op::SetItemSound: SoundPlayers::Play(h->HostLists().setItemSound); break;
     case Op::Show:
     case Op::Hide:
       if (auto* object = ObjectAt(step.target)) object->SetActive(step.op == Op::Show);
       break;
     case Op::ShowAll:
     case Op::HideAll:
-      if (l->objects)
-        for (auto& object : *l->objects)
+      if (const auto* objects = h->HostLists().objects)
+        for (auto& object : *objects)
           if (object) object->SetActive(step.op == Op::ShowAll);
       break;
     case Op::SetColor:
@@ -281,6 +291,13 @@ void TimelineRun::Execute(const Step& step) {
       break;
     case Op::SetScale:
       if (auto* rect = RectAt(step.target)) rect->localScale = {step.value, step.value, step.value};
+      break;
+    case Op::SetAlpha:
+      if (step.target.kind == Target::Kind::Image) {
+        if (auto* image = ImageAt(step.target.index)) image->color.a = step.value;
+      } else if (auto* group = GroupAt(step.target)) {
+        group->alpha = step.value;
+      }
       break;
     case Op::InvisibleAnimImage:
       if (anim) anim->InvisibleAnimImage();
@@ -290,6 +307,10 @@ void TimelineRun::Execute(const Step& step) {
       break;
     case Op::EnableSupplements:
       if (anim) anim->EnableSupplementsManager();
+      break;
+    case Op::DisableSupplementsOf:
+      if (auto* object = ObjectAt(step.target))
+        if (auto* scenery = object->GetComponent<SupplementsManager>()) scenery->SetEnabled(false);
       break;
     case Op::StopEmitting:
       if (auto* emitter = EmitterAt(step.target)) emitter->Stop();
@@ -335,7 +356,7 @@ std::optional<Tween> TimelineRun::AlphaTween(const Step& step) {
     float end = step.value;
     if (step.op == Op::ToggleFromClear) end = now == 0.0f ? 1.0f : 0.0f;
     if (step.op == Op::ToggleFromOpaque) end = now == 1.0f ? 0.0f : 1.0f;
-    Tween t = alpha_tween::To(target, end, step.duration).SetEase(step.ease);
+    Tween t = alpha_tween::To(target, end, DurationOf(step)).SetEase(step.ease);
     if (step.op == Op::FadeBy) t.SetRelative();
     return std::optional<Tween>(t);
   };
@@ -390,17 +411,17 @@ std::optional<Tween> TimelineRun::MakeTween(const Step& step) {
     }
     case Op::MoveBy: return RectTweens::LocalMove(*rect, step.vec, step.duration).SetEase(step.ease).SetRelative();
     case Op::TurnTo: return RectTweens::LocalRotate(*rect, step.value, step.duration).SetEase(step.ease);
-    case Op::Spin:
-      return RectTweens::LocalRotate(*rect, step.value, step.duration, engine::RotateMode::FastBeyond360)
-          .SetEase(step.ease);
+    case Op::TurnBy:
+      return RectTweens::LocalRotate(*rect, step.value, step.duration, engine::RotateMode::By).SetEase(step.ease);
     case Op::Shake: return RectTweens::ShakePosition(*rect, step.duration, step.value, step.shake);
     case Op::Path: {
-      const timeline::Lists* l = lists();
-      if (!l || !l->path || l->path->empty()) {
+      TimelineHost* h = host();
+      const timeline::Lists lists = h ? h->HostLists() : timeline::Lists{};
+      if (!lists.path || lists.path->empty()) {
         Missing("path is empty");
         return std::nullopt;
       }
-      return RectTweens::LocalPath(*rect, *l->path, l->pathDuration ? *l->pathDuration : 0).SetEase(step.ease);
+      return RectTweens::LocalPath(*rect, *lists.path, lists.pathDuration).SetEase(step.ease);
     }
     default: return std::nullopt;
   }

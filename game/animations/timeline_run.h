@@ -1,11 +1,11 @@
-// TimelineRun: one play of a Timeline on one TouchAnimation. It builds the sequences, runs the
-// moments, decides the conditions once, and reports entries the scene lacks (one line per entry and
-// play, naming the object, the animation and the entry), skipping their steps so that the play
-// still reaches its end and calls onComplete: the caller's input-blocking panel must come down.
-// A timeline that never completes reaches its end the same way and stops there.
+// TimelineRun: one play of a Timeline on one host (a TouchAnimation, an answer animation). It builds the sequences,
+// runs the moments, decides the conditions once, and reports entries the scene lacks (one line per entry and play,
+// naming the object, the animation and the entry), skipping their steps so that the play still reaches its end and
+// calls onComplete: the caller's input-blocking panel must come down. A timeline that never completes reaches its end
+// the same way and stops there.
 //
-// The ambient loops use the same runner on their own lists: Compose puts the steps into a sequence
-// the loop keeps, rewinds and restarts itself, with no completion and no "useItem" sound.
+// The ambient loops use the same runner: Compose puts the steps into a sequence the loop keeps,
+// rewinds and restarts itself, with no completion and no "useItem" sound.
 #pragma once
 
 #include <memory>
@@ -18,28 +18,22 @@
 #include "engine/time/routine.h"
 #include "engine/time/tween.h"
 #include "game/animations/timeline.h"
+#include "game/animations/timeline_host.h"
 
 namespace engine {
 class AudioSource;
 class CanvasGroup;
-class Component;
 class GameObject;
-class ParticleSystem;
 class Image;
+class ParticleSystem;
 class RectTransform;
 }  // namespace engine
 
 class TouchAnimation;
 
-// The lists of a touch animation, for the runner and the linter.
-timeline::Lists ListsOf(TouchAnimation& animation);
-
 class TimelineRun : public std::enable_shared_from_this<TimelineRun> {
  public:
-  TimelineRun(TouchAnimation& animation, const timeline::Timeline& timeline);
-  // A run on another component's lists (an ambient loop): steps that need a touch animation
-  // (the item sounds, the scenery switches) do nothing.
-  TimelineRun(engine::Component& owner, const timeline::Lists& lists, const timeline::Timeline& timeline);
+  TimelineRun(TimelineHost& host, const timeline::Timeline& timeline);
 
   // Starts the play: the moments at 0, the "useItem" sound, the lead-in, the first sequence.
   void Start();
@@ -47,8 +41,10 @@ class TimelineRun : public std::enable_shared_from_this<TimelineRun> {
   // is (paused or playing); the caller keeps the run alive as long as the sequence.
   void Compose(engine::Sequence& sequence);
 
-  // Null for a run on another component.
-  TouchAnimation* animation() const { return animation_.Get(); }
+  // Null once the host's component is destroyed.
+  TimelineHost* host() const { return owner_ ? host_ : nullptr; }
+  // The host when it is a touch animation, else null.
+  TouchAnimation* animation() const;
   const timeline::Timeline& timeline() const { return *timeline_; }
 
   // The entries a step names; null (reported) when the scene lacks them.
@@ -69,13 +65,12 @@ class TimelineRun : public std::enable_shared_from_this<TimelineRun> {
   std::optional<engine::Tween> AlphaTween(const timeline::Step& step);
   engine::RectTransform* RectAt(const timeline::Target& target);
   engine::ParticleSystem* EmitterAt(const timeline::Target& target);
-  // The owner's lists; null once the owner is gone.
-  const timeline::Lists* lists() const { return owner_ ? &lists_ : nullptr; }
+  float DurationOf(const timeline::Step& step) const;
   void PlayAndWait(const timeline::Step& step, size_t next);
   void Finish();
 
   engine::Ref<engine::Component> owner_;
-  timeline::Lists lists_;
+  TimelineHost* host_;
   engine::Ref<TouchAnimation> animation_;
   const timeline::Timeline* timeline_;
   std::vector<std::pair<timeline::Condition, bool>> decisions_;

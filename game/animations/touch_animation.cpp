@@ -56,6 +56,26 @@ void TouchAnimation::InvisibleAnimImage() {
     if (group) group->alpha = 0;
 }
 
+timeline::Lists TouchAnimation::HostLists() const {
+  return {.images = &images,
+          .objects = &objects,
+          .transforms = &transforms,
+          .canvasGroups = &canvasGroups,
+          .canvasGroups2 = &canvasGroups2,
+          .ses = &ses,
+          .audios = &audios,
+          .particles = &particles,
+          .path = &path,
+          .pathDuration = pathDuration,
+          .useItemSound = useItemSound.Get(),
+          .setItemSound = setItemSound.Get()};
+}
+
+void TouchAnimation::CompleteTimeline() {
+  // A copy: the callback may store a new one (a touch target starting the next play).
+  if (auto callback = onComplete) callback();
+}
+
 engine::Routine TouchAnimation::Checking(engine::Ref<engine::AudioSource> player, std::function<void()> callback) {
   co_await engine::FixedStep();
   while (player && player->isPlaying()) co_await engine::FixedStep();

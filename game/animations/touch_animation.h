@@ -28,6 +28,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "game/animations/timeline.h"
+#include "game/animations/timeline_host.h"
 #include "game/rooms/door.h"
 
 // The base library, in the order the scene editor lists it. Scene data binds these by name, so
@@ -40,7 +41,7 @@
   X(Koto) X(Chopsticks) X(Coin) X(Hook) X(Tongs) X(Controller) X(Match) X(Fish) X(Rod) X(Sake)
 // clang-format on
 
-class TouchAnimation : public engine::Component {
+class TouchAnimation : public engine::Component, public TimelineHost {
  public:
   using OnCompleteDelegate = std::function<void()>;
 
@@ -70,7 +71,7 @@ class TouchAnimation : public engine::Component {
     if (const timeline::Timeline* own = PlayedTimeline()) PlayTimeline(*own);
   }
   // The timeline Play runs: null for the base, whose named animations the scene binds directly.
-  virtual const timeline::Timeline* PlayedTimeline() const { return nullptr; }
+  const timeline::Timeline* PlayedTimeline() const override { return nullptr; }
   // The entries `timeline` addresses that this component lacks ("images[3] is missing", "objects[0]
   // has no CanvasGroup"), for the linter; both branches of a condition count. Empty when all exist.
   virtual std::vector<std::string> MissingEntries(const timeline::Timeline& timeline) const;
@@ -89,6 +90,10 @@ class TouchAnimation : public engine::Component {
   void PlayTimeline(const timeline::Timeline& timeline);
   // The timeline of a named animation of the base ("Simple"), or null.
   static const timeline::Timeline* Named(std::string_view name);
+
+  engine::Component& HostComponent() override { return *this; }
+  timeline::Lists HostLists() const override;
+  void CompleteTimeline() override;
 
   template <class V>
   void Fields(V& v) {
@@ -117,5 +122,5 @@ class TouchAnimation : public engine::Component {
   friend class TimelineRun;
   // Waits for the next fixed step, then tests once per fixed step whether `player` still plays;
   // the first time it does not (a missing player counts as silent), calls `callback` and ends.
-  engine::Routine Checking(engine::Ref<engine::AudioSource> player, std::function<void()> callback);
+  static engine::Routine Checking(engine::Ref<engine::AudioSource> player, std::function<void()> callback);
 };

@@ -65,6 +65,7 @@ void CheckFlags(LintReport& report);
 void CheckItems(LintReport& report);
 void CheckSounds(LintReport& report);
 void CheckAnimations(LintReport& report);
+void CheckAnswerAnimations(LintReport& report);
 void CheckTargetSizes(LintReport& report);
 void CheckTextsFit(LintReport& report);
 void CheckPuzzles(LintReport& report);

@@ -9,6 +9,7 @@ std::vector<std::string> StageLinter::Check(const std::string& file, const std::
   stage_lint::CheckItems(report);
   stage_lint::CheckSounds(report);
   stage_lint::CheckAnimations(report);
+  stage_lint::CheckAnswerAnimations(report);
   stage_lint::CheckTargetSizes(report);
   stage_lint::CheckTextsFit(report);
   stage_lint::CheckPuzzles(report);

@@ -10,7 +10,7 @@
 //  - the catalogue holds each item once, starts with None, and every item a component names is in it;
 //  - every sound player a component looks up by name under "SE" (or by tag) exists, and "_SE" exists
 //    where components add players of their own;
-//  - every animation addresses only list entries its object has;
+//  - every animation addresses only list entries its object has; an AnswerOpen's door can fade;
 //  - every tap target (touch target, pickup, button, trigger) is at least 120 x 120 canvas units;
 //  - every text fits its rectangle at its font size, a localised label in each of its languages;
 //  - a cycling puzzle's answer has one character per element, each a state a Rotate dial can show;

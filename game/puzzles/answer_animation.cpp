@@ -3,7 +3,10 @@
 #include "engine/core/problem.h"
 #include "engine/core/ref.h"
 #include "engine/data/type_registry.h"
+#include "engine/platform/log.h"
 #include "engine/time/tween.h"
+#include "game/animations/timeline_run.h"
+#include "game/rooms/fade_manager.h"
 #include "game/shared/sound_players.h"
 
 ESCAPE_REGISTER_COMPONENT(AnswerAnimation);
@@ -29,6 +32,10 @@ void AnswerAnimationLists::ReadySE(engine::Component& owner) {
   }
 }
 
+timeline::Lists AnswerAnimationLists::Lists() const {
+  return {.images = &images, .objects = &objects, .canvasGroups = &canvasGroups, .ses = &ses, .audios = &audios};
+}
+
 void AnswerAnimation::Complete() {
   // Moved out first: the callback may start the reward, which may destroy this object.
   OnCompleteDelegate done = std::move(onComplete);
@@ -37,8 +44,28 @@ void AnswerAnimation::Complete() {
 }
 
 void AnswerAnimation::Play() {
+  if (const timeline::Timeline* own = PlayedTimeline()) {
+    PlayTimeline(*own);
+    return;
+  }
   engine::ReportProblem(*this, "is the bare AnswerAnimation base, which animates nothing; it completes at once");
   CompleteSoon();
+}
+
+void AnswerAnimation::PlayTimeline(const timeline::Timeline& timeline) {
+  // Players made here are not muted by a stale state: ReadySE reads the setting each time.
+  if (ses.size() < audios.size()) ReadySE();
+  std::make_shared<TimelineRun>(*this, timeline)->Start();
+}
+
+std::vector<std::string> AnswerAnimation::MissingEntries(const timeline::Timeline& timeline) const {
+  return timeline::MissingEntries(timeline, Lists());
+}
+
+void AnswerAnimation::LogClassName(TimelineRun& run, engine::Sequence*) { engine::Log::Info(run.timeline().name); }
+
+void AnswerAnimation::FadeToClear(TimelineRun&, engine::Sequence*) {
+  FadeManager::FadeOut(CLEAR_FADE_TIME, CLEAR_SCENE);
 }
 
 void AnswerAnimation::CompleteSoon() {

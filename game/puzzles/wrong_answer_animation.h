@@ -7,15 +7,22 @@
 
 #include "game/puzzles/answer_animation.h"
 
-class WrongAnswerAnimation : public engine::Component, public AnswerAnimationLists {
+class WrongAnswerAnimation : public engine::Component, public AnswerAnimationLists, public TimelineHost {
  public:
   using OnCompleteDelegate = std::function<void()>;
 
   OnCompleteDelegate onComplete;
 
   void ReadySE() { AnswerAnimationLists::ReadySE(*this); }
-  // The base says it has no animation and completes on the next tween pass.
+  // Plays the member's timeline; the base says it has no animation and completes on the next tween
+  // pass.
   virtual void Play();
+  // The entries `timeline` addresses that this component lacks, for the linter.
+  std::vector<std::string> MissingEntries(const timeline::Timeline& timeline) const;
+
+  engine::Component& HostComponent() override { return *this; }
+  timeline::Lists HostLists() const override { return Lists(); }
+  void CompleteTimeline() override { Complete(); }
 
   template <class V>
   void Fields(V& v) {

@@ -224,6 +224,26 @@ TEST_F(StageLinterTest, EachBrokenRoomGetsOneMessageNamingTheFault) {
       {"key animation without its door",
        [](json& s) { Component(s, "Canvas/Rooms/1/1a/Lock", "UseKey").erase("door"); },
        "Canvas/Rooms/1/1a/Lock #UseKey: UseKey: door is missing"},
+      {"answer animation short of its picture",
+       [](json& s) {
+         Object(s, "Canvas/Rooms/2/2a/Dials")["components"].push_back(
+             {{"type", "BeachHouse.AnswerCrab"}, {"audios", {"sfx/door.json"}}});
+       },
+       "Canvas/Rooms/2/2a/Dials #BeachHouse.AnswerCrab field \"images\": AnswerCrab: images[0] is missing"},
+      {"AnswerOpen with authored groups",
+       [](json& s) {
+         auto& dials = Object(s, "Canvas/Rooms/2/2a/Dials");
+         dials["components"].push_back({{"type", "CanvasGroup"}});
+         dials["components"].push_back(
+             {{"type", "AnswerOpen"}, {"canvasGroups", {"Canvas/Rooms/2/2a/Dials#CanvasGroup"}}});
+       },
+       "Dials #AnswerOpen field \"canvasGroups\": AnswerBackAnim adds the groups it fades to canvasGroups"},
+      {"AnswerOpen opening no door",
+       [](json& s) {
+         Component(s, "Canvas/Rooms/2/2a/Dials", "Rotate")["doorTouch"] = "Canvas/Party";
+         Object(s, "Canvas/Rooms/2/2a/Dials")["components"].push_back({{"type", "AnswerOpen"}});
+       },
+       "Dials #AnswerOpen: AnswerOpenAnim opens the doorTouch Canvas/Party, which carries no Door"},
   };
   for (const Case& c : cases) {
     json scene = Base();

@@ -5,11 +5,14 @@
 #include <functional>
 
 #include "engine/data/type_registry.h"
+#include "engine/platform/prefs.h"
 #include "engine/ui/button.h"
 #include "game/puzzles/cloud_input.h"
 #include "game/puzzles/input_animation.h"
 #include "game/puzzles/order.h"
 #include "game/puzzles/wrong_answer_animation.h"
+#include "game/shared/sound_players.h"
+#include "game/stages/beach_house/answer_crab.h"
 #include "puzzles_fixture.h"
 
 namespace gametest {
@@ -438,6 +441,42 @@ TEST_F(CloudTest, TheCompleteWrongSequenceWaitsForTheWrongAnimation) {
   Seconds(0.4);
   Frame();
   EXPECT_EQ(Step(), 0);
+}
+
+// The beach house's crab as the wrong-answer animation: each complete wrong sequence plays it, its
+// snap muted or not by the sound setting of that moment, and step 0 comes back after its 4.3 s.
+TEST_F(CloudTest, TheCrabPlaysForEachWrongSequenceMutedByTheSettingOfThatMoment) {
+  BeachHouse::WrongAnswerCrab* crab = nullptr;
+  Author([&](GameScene& s) {
+    parts = BuildClouds(s, s.View("1"));
+    crab = parts.puzzle->gameObject()->AddComponent<BeachHouse::WrongAnswerCrab>();
+    for (const char* name : {"CrossFace", "Snap"}) {
+      auto* image = Add(parts.puzzle->gameObject(), name)->AddComponent<engine::Image>();
+      image->color.a = 0;
+      crab->images.push_back(image);
+    }
+    crab->audios = {Clip("snap", 0.1)};
+  });
+  Launch();
+  parts.puzzle->wrongAnswerAnim = crab;
+  Seconds(1.2);
+  for (int effects : {0, 1}) {
+    engine::Prefs::SetInt(SoundPlayers::EFFECTS_SETTING, effects);
+    for (int cloud : {1, 1, 1}) Choose(cloud);
+    Tap(parts.clouds[1]);
+    FramesUntilLogged("入力:1111");
+    Seconds(1.7);
+    EXPECT_EQ(crab->images[0]->color.a, 1) << effects;  // the cross face is up
+    ASSERT_EQ(crab->ses.size(), 1u);
+    EXPECT_EQ(crab->ses[0]->mute, effects == 0) << effects;
+    Seconds(4.3 - 1.7 + 0.4);
+    Frame();
+    EXPECT_EQ(Step(), 0) << effects;
+    EXPECT_EQ(crab->images[0]->color.a, 0) << effects;
+    for (int frame = 0; frame < 180 && !parts.puzzle->ready(); ++frame) Frame();
+    engine::Log::Clear();
+  }
+  EXPECT_EQ(parts.wrong->plays, 0);
 }
 
 TEST_F(CloudTest, HidingStopsEverythingAndShowingStartsFromStepZero) {
