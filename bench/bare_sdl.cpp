@@ -1,9 +1,11 @@
 // The floor for start-up: the least a program on our stack does before its first picture. SDL with a
 // window and a renderer, one CJK font opened and one line set in it, one SVG rasterised, one
-// present, exit. `escape shot --scene 0 --out FILE` does the same kinds of work through the engine;
-// timing the two side by side (scripts/bench) shows what the engine adds to start-up.
+// present, exit. With --png the frame is also read back and written as a PNG, the work
+// `escape shot --scene 0 --out FILE` ends with; without it, the first present in a real window (under
+// Xvfb when there is no display) is what `escape play` is compared with. Timing each pair side by side
+// (scripts/bench) shows what the engine adds to start-up.
 //
-//   bench_bare_sdl [--svg FILE] [--font FILE] [--size WxH]
+//   bench_bare_sdl [--svg FILE] [--font FILE] [--size WxH] [--png FILE]
 //
 // Exit code 0 when everything was drawn, 1 (with the step that failed) otherwise. Links SDL alone.
 #include <SDL.h>
@@ -31,13 +33,16 @@ int Fail(const char* step, const char* detail) {
 int main(int argc, char** argv) {
   std::string svg = std::string(ESCAPE_SOURCE_DIR) + "/content/art/ui/title_bg.svg";
   std::string font = DEFAULT_FONT;
+  std::string png;
   int width = 540, height = 960;  // the headless surface size of the escape program
   for (int i = 1; i + 1 < argc; i += 2) {
     if (!std::strcmp(argv[i], "--svg")) svg = argv[i + 1];
     else if (!std::strcmp(argv[i], "--font")) font = argv[i + 1];
+    else if (!std::strcmp(argv[i], "--png")) png = argv[i + 1];
     else if (!std::strcmp(argv[i], "--size") && std::sscanf(argv[i + 1], "%dx%d", &width, &height) == 2) {
-    } else return Fail("usage", "bench_bare_sdl [--svg FILE] [--font FILE] [--size WxH]");
+    } else return Fail("usage", "bench_bare_sdl [--svg FILE] [--font FILE] [--size WxH] [--png FILE]");
   }
+  if (argc % 2 == 0) return Fail("usage", "bench_bare_sdl [--svg FILE] [--font FILE] [--size WxH] [--png FILE]");
 
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail("SDL_Init", SDL_GetError());
   SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height, 0);
@@ -64,6 +69,18 @@ int main(int argc, char** argv) {
   SDL_RenderCopy(renderer, pictureTexture, nullptr, nullptr);
   SDL_Rect at{(width - line->w) / 2, height / 3, line->w, line->h};
   SDL_RenderCopy(renderer, lineTexture, nullptr, &at);
+  if (!png.empty()) {
+    // Read back and written as the engine writes a screenshot: ARGB pixels, made opaque, one PNG.
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!frame) return Fail("read-back surface", SDL_GetError());
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, frame->pixels, frame->pitch) != 0)
+      return Fail("read back", SDL_GetError());
+    auto* pixel = static_cast<Uint32*>(frame->pixels);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) pixel[y * (frame->pitch / 4) + x] |= 0xFF000000u;
+    if (IMG_SavePNG(frame, png.c_str()) != 0) return Fail(png.c_str(), IMG_GetError());
+    SDL_FreeSurface(frame);
+  }
   SDL_RenderPresent(renderer);
 
   SDL_DestroyTexture(lineTexture);

@@ -6,10 +6,12 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/core/process_state.h"
 #include "engine/core/scene.h"
@@ -81,16 +83,28 @@ void BM_LoadSaveFile(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadSaveFile)->Unit(benchmark::kMicrosecond);
 
-// The flag's durable write next to the least a durable write can be: each iteration sets the flag,
-// then writes the same bytes with a raw write + fsync + rename in the same directory. Interleaving
-// keeps both under the same disk conditions; the counters give each one's mean and their ratio.
-bool RawDurableWrite(const std::string& path, const std::string& bytes) {
+// The flag's durable write next to the least a durable write can be: the same bytes written raw,
+// fsynced, renamed over the old file and the directory fsynced (without the last step the rename
+// could be lost in a crash, and the game's write does it too). Each iteration runs both, in turns
+// first and second, so that both meet the same disk; the counters give each one's median, the ratio
+// of the medians and the spread of the paired ratios.
+bool RawDurableWrite(const std::string& dir, const std::string& path, const std::string& bytes) {
   const std::string tmp = path + ".raw-tmp";
   int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   bool ok = write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && fsync(fd) == 0;
   ok = close(fd) == 0 && ok;
-  return ok && rename(tmp.c_str(), path.c_str()) == 0;
+  if (!ok || rename(tmp.c_str(), path.c_str()) != 0) return false;
+  int dirFd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd < 0) return false;
+  ok = fsync(dirFd) == 0;
+  return close(dirFd) == 0 && ok;
+}
+
+double Quantile(std::vector<double> v, double q) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[size_t(q * double(v.size() - 1) + 0.5)];
 }
 
 void BM_SetEnableFlagVsRawWrite(benchmark::State& state) {
@@ -100,21 +114,31 @@ void BM_SetEnableFlagVsRawWrite(benchmark::State& state) {
   std::string bytes;
   (void)engine::Storage::ReadPath(game.dir + "/" + SaveData::DefaultFileName(), bytes);
   const std::string rawPath = game.dir + "/raw.savedata.json";
-  Clock::duration flagTime{}, rawTime{};
+  std::vector<double> flagUs, rawUs, ratios;
+  auto micros = [](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
+  bool flagFirst = true;
   for (auto _ : state) {
-    auto t0 = Clock::now();
-    game.save->SetEnableFlag(41);
-    auto t1 = Clock::now();
-    if (!RawDurableWrite(rawPath, bytes)) state.SkipWithError("the raw write failed");
-    flagTime += t1 - t0;
-    rawTime += Clock::now() - t1;
+    Clock::duration flag{}, raw{};
+    for (int turn = 0; turn < 2; ++turn) {
+      auto t0 = Clock::now();
+      if ((turn == 0) == flagFirst) {
+        game.save->SetEnableFlag(41);
+        flag = Clock::now() - t0;
+      } else {
+        if (!RawDurableWrite(game.dir, rawPath, bytes)) state.SkipWithError("the raw write failed");
+        raw = Clock::now() - t0;
+      }
+    }
+    flagFirst = !flagFirst;
+    flagUs.push_back(micros(flag));
+    rawUs.push_back(micros(raw));
+    ratios.push_back(micros(flag) / micros(raw));
   }
-  auto micros = [&](Clock::duration d) {
-    return std::chrono::duration<double, std::micro>(d).count() / double(state.iterations());
-  };
-  state.counters["set_enable_flag_us"] = micros(flagTime);
-  state.counters["raw_write_us"] = micros(rawTime);
-  state.counters["ratio"] = micros(flagTime) / micros(rawTime);
+  state.counters["set_enable_flag_us"] = Quantile(flagUs, 0.5);
+  state.counters["raw_write_us"] = Quantile(rawUs, 0.5);
+  state.counters["ratio"] = Quantile(flagUs, 0.5) / Quantile(rawUs, 0.5);
+  state.counters["ratio_p10"] = Quantile(ratios, 0.1);
+  state.counters["ratio_p90"] = Quantile(ratios, 0.9);
   state.counters["bytes"] = double(bytes.size());
 }
 BENCHMARK(BM_SetEnableFlagVsRawWrite)->Unit(benchmark::kMillisecond)->MinTime(2.0);

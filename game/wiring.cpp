@@ -20,6 +20,7 @@
 #include "game/animations/cloud_animation.h"
 #include "game/animations/lift.h"
 #include "game/debug/debug_manager.h"
+#include "game/hints/guide_manager.h"
 #include "game/items/item_box.h"
 #include "game/items/sort_item.h"
 #include "game/puzzles/answer.h"
@@ -177,8 +178,13 @@ void InstallSceneChecks() {
   engine::SceneLoader::AddSceneCheck([](const std::vector<GameObject*>& roots) { return StartupOrder::Check(roots); });
 }
 
+void InstallGuideLinks() {
+  // The guide opens by itself only on a new game, which the title decided.
+  GuideManager::links().newGame = [] { return TitleSceneManager::showGuide; };
+}
+
 const bool installed =
     (InstallRoomSteps(), InstallRoomLinks(), InstallStateLinks(), InstallItemLinks(), InstallAdLinks(),
-     InstallSaveTransactions(), InstallSceneChecks(), InstallAnimationLinks(), true);
+     InstallSaveTransactions(), InstallSceneChecks(), InstallGuideLinks(), InstallAnimationLinks(), true);
 
 }  // namespace

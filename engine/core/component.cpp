@@ -15,6 +15,7 @@ bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && o
 void Component::SetEnabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
+  if (owner_) owner_->MarkRunListDirty();
   if (!owner_ || !owner_->activeInHierarchy()) return;
   if (value) RunAwakeAndEnable();
   else RunDisable(false);
@@ -49,6 +50,16 @@ void Component::RunDisable(bool objectHidden) {
   if (!enabledCalled_) return;
   enabledCalled_ = false;
   OnDisable();
+}
+
+void Component::Update() {
+  noUpdate_ = true;
+  if (owner_) owner_->MarkRunListDirty();
+}
+
+void Component::FixedUpdate() {
+  noFixedUpdate_ = true;
+  if (owner_) owner_->MarkRunListDirty();
 }
 
 void Component::RunStart() {

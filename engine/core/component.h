@@ -65,8 +65,10 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
+  // The base versions do nothing but tell the scene that this type has no pass of its own, so it is
+  // left out of the lists the frame walks. An override must therefore never call them.
+  virtual void Update();
+  virtual void FixedUpdate();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -85,6 +87,8 @@ class Component : public Object {
   bool started_ = false;
   bool startQueued_ = false;
   bool destroyed_ = false;
+  bool noUpdate_ = false;       // reached Component::Update: nothing to run each frame
+  bool noFixedUpdate_ = false;  // reached Component::FixedUpdate
 };
 
 }  // namespace engine

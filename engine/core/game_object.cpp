@@ -10,6 +10,7 @@ GameObject::GameObject(std::string name_) : name(std::move(name_)) {}
 
 // Components go before children: a component's destructor may still look at its children.
 GameObject::~GameObject() {
+  StructureChanged();
   components_.clear();
   children_.clear();
 }
@@ -40,6 +41,7 @@ void GameObject::SetSiblingIndex(int index) {
   auto self = std::move((*siblings)[from]);
   siblings->erase(siblings->begin() + from);
   siblings->insert(siblings->begin() + index, std::move(self));
+  MarkRunListDirty();
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -51,6 +53,10 @@ bool GameObject::IsChildOf(const GameObject* ancestor) const {
   return false;
 }
 
+void GameObject::MarkRunListDirty() {
+  if (scene_) scene_->runListDirty_ = true;
+}
+
 void GameObject::SetSceneRecursive(Scene* scene) {
   scene_ = scene;
   for (auto& child : children_) child->SetSceneRecursive(scene);
@@ -60,7 +66,10 @@ GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child) {
   GameObject* raw = child.get();
   raw->parent_ = this;
   children_.push_back(std::move(child));
+  if (raw->Shown()) ++shownChildren_;
   raw->SetSceneRecursive(scene_);
+  StructureChanged();
+  MarkRunListDirty();
   raw->PropagateActive(activeInHierarchy_);
   return raw;
 }
@@ -72,8 +81,11 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   std::unique_ptr<GameObject> self = scene_ ? scene_->DetachFromParent(this) : nullptr;
   if (!self) return;  // only objects placed in a scene can move
   parent_ = newParent;
+  if (newParent && Shown()) ++newParent->shownChildren_;
   if (newParent) newParent->children_.push_back(std::move(self));
   else scene_->roots_.push_back(std::move(self));
+  StructureChanged();
+  MarkRunListDirty();
   if (worldPositionStays) {
     transform.SetPosition(world);
     transform.SetRotation(worldRotation);
@@ -84,6 +96,10 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
 void GameObject::SetActive(bool value) {
   if (activeSelf_ == value) return;
   activeSelf_ = value;
+  if (parent_ && !destroyPending_) {
+    if (value) ++parent_->shownChildren_;
+    else --parent_->shownChildren_;
+  }
   PropagateActive(parent_ ? parent_->activeInHierarchy_ : scene_ != nullptr);
 }
 
@@ -91,6 +107,7 @@ void GameObject::PropagateActive(bool parentActive) {
   bool now = parentActive && activeSelf_ && scene_ && !destroyPending_;
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  MarkRunListDirty();
   // Hooks may add or remove components and children, or flip activation again; walk by index and
   // re-check the state at every step.
   for (size_t i = 0; i < components_.size(); ++i) {
@@ -109,6 +126,8 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->owner_ = this;
   components_.push_back(std::move(component));
+  StructureChanged();
+  MarkRunListDirty();
   if (activeInHierarchy_) raw->RunAwakeAndEnable();
   return raw;
 }

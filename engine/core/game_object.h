@@ -2,6 +2,7 @@
 // a UI object) and owns its components and children; the scene owns the roots.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,6 +46,9 @@ class GameObject : public Object {
   bool IsChildOf(const GameObject* ancestor) const;  // true for itself too
 
   bool activeSelf() const { return activeSelf_; }
+  // Children that are active themselves and not being destroyed: a walk that meets this many can
+  // stop, and one under an object with none never looks at its (hidden) children.
+  size_t shownChildCount() const { return shownChildren_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool value);
 
@@ -106,6 +110,11 @@ class GameObject : public Object {
 
   bool destroyPending() const { return destroyPending_; }
 
+  // Grows whenever any object gains or loses a component, or any object moves in (or out of) a
+  // tree. What caches pointers found by walking the tree (a button's canvas groups) keeps the
+  // version it looked at and looks again when it has moved on.
+  static uint64_t StructureVersion() { return structureVersion_; }
+
  private:
   friend class Scene;
   friend class Component;
@@ -120,6 +129,10 @@ class GameObject : public Object {
   }
 
   void SetSceneRecursive(Scene* scene);
+  bool Shown() const { return activeSelf_ && !destroyPending_; }
+  // The scene's list of what runs each frame no longer matches the tree.
+  void MarkRunListDirty();
+  static void StructureChanged() { ++structureVersion_; }
   // Recomputes activeInHierarchy below a change and runs the hooks of what changed.
   void PropagateActive(bool parentActive);
 
@@ -130,6 +143,9 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;  // true only once placed in a scene under active parents
   bool destroyPending_ = false;
+  size_t shownChildren_ = 0;
+
+  static inline uint64_t structureVersion_ = 0;
 };
 
 template <class T>

@@ -35,6 +35,8 @@ GameObject* Scene::Adopt(std::unique_ptr<GameObject> tree, GameObject* parent) {
   raw->parent_ = nullptr;
   roots_.push_back(std::move(tree));
   raw->SetSceneRecursive(this);
+  GameObject::StructureChanged();
+  runListDirty_ = true;
   raw->PropagateActive(true);
   return raw;
 }
@@ -46,6 +48,8 @@ void Scene::AdoptAll(std::vector<std::unique_ptr<GameObject>> trees) {
     tree->SetSceneRecursive(this);
     roots_.push_back(std::move(tree));
   }
+  GameObject::StructureChanged();
+  runListDirty_ = true;
   for (size_t i = first; i < roots_.size(); ++i) roots_[i]->PropagateActive(true);
 }
 
@@ -86,6 +90,7 @@ GameObject* Scene::Clone(const GameObject& original, GameObject* parent) {
 
 void Scene::Destroy(GameObject* object) {
   if (!object || object->destroyPending_) return;
+  if (object->parent_ && object->activeSelf_) --object->parent_->shownChildren_;
   object->destroyPending_ = true;
   object->PropagateActive(false);
   pendingDestroyObjects_.push_back(object->handle());
@@ -95,6 +100,8 @@ void Scene::Destroy(Component* component) {
   if (!component || component->destroyed_) return;
   component->RunDisable(true);
   component->destroyed_ = true;
+  runListDirty_ = true;
+  GameObject::StructureChanged();  // lookups skip it from now on
   pendingDestroyComponents_.push_back(component->handle());
 }
 
@@ -102,14 +109,18 @@ std::unique_ptr<GameObject> Scene::DetachFromParent(GameObject* object) {
   auto& siblings = object->parent_ ? object->parent_->children_ : roots_;
   for (size_t i = 0; i < siblings.size(); ++i)
     if (siblings[i].get() == object) {
+      if (object->parent_ && object->Shown()) --object->parent_->shownChildren_;
       auto owned = std::move(siblings[i]);
       siblings.erase(siblings.begin() + i);
+      GameObject::StructureChanged();
+      runListDirty_ = true;
       return owned;
     }
   return nullptr;
 }
 
 void Scene::DestroyNow(GameObject* object) {
+  runListDirty_ = true;
   object->ForEachInTree([](GameObject& o) {
     for (size_t i = 0; i < o.components_.size(); ++i) {
       Component* c = o.components_[i].get();
@@ -134,6 +145,8 @@ void Scene::FlushDestroyed() {
         if (list[i].get() == c) {
           auto owned = std::move(list[i]);
           list.erase(list.begin() + i);
+          GameObject::StructureChanged();
+          runListDirty_ = true;
           break;
         }
     }
@@ -146,20 +159,35 @@ void Scene::FlushDestroyed() {
 
 void Scene::QueueStart(Component* component) { startQueue_.push_back(component->handle()); }
 
-void Scene::SnapshotRunnable() {
-  updateSnapshot_.clear();
-  for (auto& root : roots_)
-    root->ForEachInTree([this](GameObject& o) {
-      if (!o.activeInHierarchy_) return;
-      for (auto& c : o.components_)
-        if (c->started_ && c->enabled_ && !c->destroyed_) updateSnapshot_.push_back(c.get());
-    });
+void Scene::CollectRunnable(GameObject& object) {
+  if (!object.activeInHierarchy_) return;  // nothing below a hidden object runs
+  for (auto& owned : object.components_) {
+    Component* c = owned.get();
+    if (!c->enabled_ || c->destroyed_) continue;
+    if (!c->noUpdate_) updaters_.push_back(c);
+    if (!c->noFixedUpdate_) fixedUpdaters_.push_back(c);
+  }
+  for (auto& child : object.children_) CollectRunnable(*child);
 }
 
+void Scene::RebuildRunLists() {
+  runListDirty_ = false;
+  updaters_.clear();
+  fixedUpdaters_.clear();
+  for (auto& root : roots_) CollectRunnable(*root);
+}
+
+const std::vector<Component*>& Scene::Snapshot(const std::vector<Component*>& list) {
+  if (runListDirty_) RebuildRunLists();
+  updateSnapshot_.assign(list.begin(), list.end());
+  return updateSnapshot_;
+}
+
+// Start has run before a component's first pass, and nothing starts in the middle of a pass, so
+// testing started_ when the call comes is the same as testing it when the snapshot was taken.
 void Scene::FixedUpdate() {
-  SnapshotRunnable();
-  for (Component* c : updateSnapshot_)
-    if (c->isActiveAndEnabled()) c->FixedUpdate();
+  for (Component* c : Snapshot(fixedUpdaters_))
+    if (c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
 }
 
 void Scene::Update() {
@@ -170,9 +198,8 @@ void Scene::Update() {
     if (auto* c = static_cast<Component*>(HandleTable::Resolve(h))) c->RunStart();
   startSnapshot_.clear();
 
-  SnapshotRunnable();
-  for (Component* c : updateSnapshot_)
-    if (c->isActiveAndEnabled()) c->Update();
+  for (Component* c : Snapshot(updaters_))
+    if (c->started_ && c->isActiveAndEnabled()) c->Update();
 }
 
 GameObject* Scene::Find(std::string_view path) const {

@@ -1,6 +1,12 @@
 // Scene: owns a tree of GameObjects (the roots, in document order) and drives their lifecycle.
 // Structure changes during a pass are safe: Update walks a snapshot, and destruction waits for the
 // end of the frame (FlushDestroyed), so a pointer taken this frame stays valid until then.
+//
+// The passes walk lists of the components that can run (enabled, on active objects, of a type with
+// an Update or FixedUpdate of its own), in tree order. Every change that could alter them (showing,
+// hiding, enabling, adding, moving, destroying) only marks them stale; the next pass rebuilds them,
+// walking active objects alone, so a frame in which nothing changed walks nothing else, and hidden
+// subtrees never cost anything.
 #pragma once
 
 #include <memory>
@@ -78,8 +84,10 @@ class Scene {
   friend class Component;
 
   void QueueStart(Component* component);
-  // Components that may run this frame: started, enabled, on active objects, in tree order.
-  void SnapshotRunnable();
+  void RebuildRunLists();
+  void CollectRunnable(GameObject& object);
+  // The pass's own copy of `list`, so that what the pass changes takes effect next pass.
+  const std::vector<Component*>& Snapshot(const std::vector<Component*>& list);
   std::unique_ptr<GameObject> DetachFromParent(GameObject* object);
   void DestroyNow(GameObject* object);
 
@@ -89,6 +97,9 @@ class Scene {
   std::vector<Handle> startQueue_;
   std::vector<Handle> pendingDestroyObjects_;
   std::vector<Handle> pendingDestroyComponents_;
+  std::vector<Component*> updaters_;       // may have an Update
+  std::vector<Component*> fixedUpdaters_;  // may have a FixedUpdate
+  bool runListDirty_ = true;
   std::vector<Component*> updateSnapshot_;
   std::vector<Handle> startSnapshot_;
   bool tearingDown_ = false;

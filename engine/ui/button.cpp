@@ -10,7 +10,7 @@ namespace engine {
 ESCAPE_REGISTER_COMPONENT(Button);
 
 bool Button::IsInteractable() const {
-  return interactable && isActiveAndEnabled() && CanvasGroup::StateOf(*gameObject()).interactable;
+  return interactable && isActiveAndEnabled() && groups_.StateOf(*gameObject()).interactable;
 }
 
 void Button::SetInteractable(bool value) {
@@ -20,7 +20,11 @@ void Button::SetInteractable(bool value) {
 
 Graphic* Button::Target() const {
   if (targetGraphic.WasSet()) return targetGraphic.Get();
-  return GetComponent<Graphic>();
+  if (ownGraphicVersion_ != GameObject::StructureVersion()) {
+    ownGraphicVersion_ = GameObject::StructureVersion();
+    ownGraphic_ = GetComponent<Graphic>();
+  }
+  return ownGraphic_;
 }
 
 void Button::ApplyTint() {

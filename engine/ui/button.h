@@ -3,10 +3,13 @@
 // tints its target graphic while it is pressed or disabled.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/data/enum_names.h"
 #include "engine/data/event.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/pointer_handlers.h"
 
 namespace engine {
@@ -65,6 +68,10 @@ class Button : public Component,
 
   bool pointerDown_ = false;
   bool pointerInside_ = false;
+  // The tint follows these every frame, so they are looked up again only when the tree changes.
+  mutable CanvasGroup::Chain groups_;
+  mutable Graphic* ownGraphic_ = nullptr;
+  mutable uint64_t ownGraphicVersion_ = UINT64_MAX;
 };
 
 }  // namespace engine

@@ -3,6 +3,9 @@
 // that is not interactable disables the buttons under it (they still catch the tap, and do nothing).
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/component.h"
 
 namespace engine {
@@ -36,6 +39,19 @@ class CanvasGroup : public Component {
     void Fold(const CanvasGroup& group);
   };
   static State StateOf(const GameObject& object);
+
+  // StateOf for one object that asks every frame (a button): the groups on it and above are found
+  // once and kept until the tree's structure changes, so a frame reads their fields and walks
+  // nothing.
+  class Chain {
+   public:
+    State StateOf(const GameObject& object);
+
+   private:
+    std::vector<const CanvasGroup*> groups_;  // the root's first, each object's in component order
+    const GameObject* object_ = nullptr;
+    uint64_t version_ = UINT64_MAX;
+  };
 };
 
 }  // namespace engine

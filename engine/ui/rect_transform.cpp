@@ -9,33 +9,55 @@ const RectTransform* RectTransform::ParentRect() const {
   return parent ? &parent->transform : nullptr;
 }
 
-Vec2 RectTransform::RectSize() const {
-  const RectTransform* parent = ParentRect();
-  Vec2 parentSize = parent ? parent->RectSize() : REFERENCE_SIZE;
-  return parentSize.Scale(anchorMax - anchorMin) + sizeDelta;
-}
+namespace {
+uint64_t nextStamp = 0;
+}  // namespace
 
-std::array<Vec2, 2> RectTransform::LocalRect() const {
-  Vec2 size = RectSize();
+const RectTransform::Cache& RectTransform::Refresh(const RectTransform* parent) const {
+  Inputs now{anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, localEulerAngles.z, localScale.xy()};
+  uint64_t parentStamp = parent ? parent->cache_.stamp : 0;
+  if (cache_.valid && cache_.parent == parent && cache_.parentStamp == parentStamp && cache_.inputs == now)
+    return cache_;
+  // The same arithmetic, in the same order, as computing each value from scratch up the tree, so
+  // that cached and uncached results are bit for bit the same (screenshots are compared by hash).
+  Vec2 parentSize = parent ? parent->cache_.size : REFERENCE_SIZE;
+  Vec2 size = parentSize.Scale(anchorMax - anchorMin) + sizeDelta;
   Vec2 min = -size.Scale(pivot);
-  return {min, min + size};
-}
-
-Vec2 RectTransform::AnchorReference() const {
-  const RectTransform* parent = ParentRect();
-  Vec2 parentMin, parentSize;
+  std::array<Vec2, 2> rect{min, min + size};
+  Vec2 parentMin{0, 0}, parentSpan = REFERENCE_SIZE;  // a root sits on the reference canvas
   if (parent) {
-    auto rect = parent->LocalRect();
-    parentMin = rect[0];
-    parentSize = rect[1] - rect[0];
-  } else {
-    // A root is placed on the reference canvas, whose "pivot" is the world origin.
-    parentMin = {0, 0};
-    parentSize = REFERENCE_SIZE;
+    parentMin = parent->cache_.placement.rect[0];
+    parentSpan = parent->cache_.placement.rect[1] - parent->cache_.placement.rect[0];
   }
   Vec2 anchorPoint = anchorMin + (anchorMax - anchorMin).Scale(pivot);
-  return parentMin + parentSize.Scale(anchorPoint);
+  Vec2 reference = parentMin + parentSpan.Scale(anchorPoint);
+  if (!cache_.valid || size != cache_.size || rect != cache_.placement.rect) cache_.stamp = ++nextStamp;
+  cache_.valid = true;
+  cache_.inputs = now;
+  cache_.parent = parent;
+  cache_.parentStamp = parentStamp;
+  cache_.size = size;
+  cache_.anchorReference = reference;
+  cache_.placement.rect = rect;
+  cache_.placement.local = Affine2D::TRS(reference + anchoredPosition, localEulerAngles.z, localScale.xy());
+  return cache_;
 }
+
+const RectTransform::Cache& RectTransform::Fresh() const {
+  const RectTransform* parent = ParentRect();
+  if (parent) parent->Fresh();
+  return Refresh(parent);
+}
+
+const RectTransform::Placement& RectTransform::PlacementBelowFreshParent() const {
+  return Refresh(ParentRect()).placement;
+}
+
+Vec2 RectTransform::RectSize() const { return Fresh().size; }
+
+std::array<Vec2, 2> RectTransform::LocalRect() const { return Fresh().placement.rect; }
+
+Vec2 RectTransform::AnchorReference() const { return Fresh().anchorReference; }
 
 Vec3 RectTransform::localPosition() const { return Vec3(AnchorReference() + anchoredPosition, localZ); }
 
@@ -44,10 +66,7 @@ void RectTransform::SetLocalPosition(Vec3 p) {
   localZ = p.z;
 }
 
-Affine2D RectTransform::LocalMatrix() const {
-  Vec3 lp = localPosition();
-  return Affine2D::TRS(lp.xy(), localEulerAngles.z, localScale.xy());
-}
+Affine2D RectTransform::LocalMatrix() const { return Fresh().placement.local; }
 
 Affine2D RectTransform::WorldMatrix() const {
   Affine2D m = LocalMatrix();

@@ -6,9 +6,16 @@
 // anchoredPosition places the pivot relative to the anchor reference point. localPosition is the
 // pivot in the parent's space measured from the parent's pivot, as engines with UI rectangles do;
 // setting either keeps the other in step.
+//
+// The placement fields are plain data that tweens, layout and scene code write directly, so nothing
+// can mark a rectangle stale by hand. Instead each transform keeps what it computed together with
+// the values it computed it from (its own fields, its parent and the parent rectangle's stamp) and
+// computes again only when one of them differs: a moved parent's children keep their local rectangle
+// and matrix, a resized one's recompute theirs, and an unchanged tree recomputes nothing.
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/core/math.h"
 
@@ -52,6 +59,14 @@ class RectTransform {
 
   // Local-to-parent and local-to-world matrices (2D).
   Affine2D LocalMatrix() const;
+  // LocalRect and LocalMatrix for a walk down the tree that has just asked this object's parent
+  // (or that starts at a root): the parent is not asked again, so a walk costs one comparison of
+  // this object's own fields per object instead of one per ancestor.
+  struct Placement {
+    std::array<Vec2, 2> rect;
+    Affine2D local;
+  };
+  const Placement& PlacementBelowFreshParent() const;
   Affine2D WorldMatrix() const;
   Vec2 WorldToLocal(Vec2 world) const { return WorldMatrix().Inverse().Apply(world); }
 
@@ -74,7 +89,29 @@ class RectTransform {
   // The anchor reference point in the parent's pivot-relative space.
   Vec2 AnchorReference() const;
 
+  struct Inputs {
+    Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+    float rotation = 0;
+    Vec2 scale;
+    bool operator==(const Inputs&) const = default;
+  };
+  struct Cache {
+    bool valid = false;
+    Inputs inputs;
+    const RectTransform* parent = nullptr;
+    uint64_t parentStamp = 0;  // the parent rectangle's stamp it was computed under
+    uint64_t stamp = 0;        // changes whenever `size` or `placement.rect` changes
+    Vec2 size;
+    Vec2 anchorReference;
+    Placement placement;
+  };
+  // Up to date with this object's fields, given that `parent`'s cache is (null: a root).
+  const Cache& Refresh(const RectTransform* parent) const;
+  // Up to date all the way up.
+  const Cache& Fresh() const;
+
   GameObject* owner_;
+  mutable Cache cache_;
 };
 
 }  // namespace engine

@@ -96,7 +96,9 @@ void UiOrder::Walk(GameObject& object, State state, int batch, bool inCanvas) {
   state.alpha = groups.alpha;
   state.blocksRaycasts = groups.blocksRaycasts;
 
-  Affine2D toCanvas = state.parentToCanvas * object.transform.LocalMatrix();
+  // The walk goes down the tree, so the parent's placement was brought up to date just before.
+  const RectTransform::Placement& placement = object.transform.PlacementBelowFreshParent();
+  Affine2D toCanvas = state.parentToCanvas * placement.local;
   state.parentToCanvas = toCanvas;
 
   for (auto& c : anySorted ? object.components() : NO_COMPONENTS) {
@@ -116,7 +118,7 @@ void UiOrder::Walk(GameObject& object, State state, int batch, bool inCanvas) {
     node.graphic = graphic;
   }
   if (mask) {
-    Rect box = Bounds(toCanvas, object.transform.LocalRect());
+    Rect box = Bounds(toCanvas, placement.rect);
     state.clip = state.clipped ? state.clip.Intersect(box) : box;
     state.clipped = true;
     UiNode push;
@@ -128,9 +130,13 @@ void UiOrder::Walk(GameObject& object, State state, int batch, bool inCanvas) {
 
   // Walks start at active roots (or at a snapshot's root, shown or not), so below them an object is
   // drawn when it is itself active.
-  for (size_t i = 0; i < object.childCount(); ++i) {
+  // Once every shown child has been met the rest are hidden: they are not looked at.
+  size_t shown = object.shownChildCount();
+  for (size_t i = 0; shown > 0 && i < object.childCount(); ++i) {
     GameObject& child = *object.GetChild(i);
-    if (child.activeSelf() && !child.destroyPending()) Walk(child, state, batch, inCanvas);
+    if (!child.activeSelf() || child.destroyPending()) continue;
+    --shown;
+    Walk(child, state, batch, inCanvas);
   }
 
   if (mask) batches_[batch].nodes.push_back(PopNode());
@@ -168,6 +174,7 @@ void UiOrder::BuildSubtree(GameObject& root) {
   State state;
   // The subtree is placed where it is on the canvas: start from its parent's matrix.
   if (GameObject* parent = root.parent()) state.parentToCanvas = parent->transform.WorldMatrix();
+  (void)root.transform.LocalRect();  // brings the placements above the walk's start up to date
   int batch = -1;
   bool inCanvas = false;
   Canvas* canvas = root.GetComponent<Canvas>();

@@ -18,8 +18,10 @@ struct Case {
   const char* script;  // after the common start at the stage's first wall
 };
 
-// From the title to wall 1 of a new game.
-constexpr const char* TO_STAGE = "wait 2.2\ntap CanvasTitle/TapStart\nidle\nexpect scene 1\n";
+// From the title to wall 1 of a new game; the guide it opens is the topmost dialog, and back closes it.
+constexpr const char* TO_STAGE =
+    "wait 2.2\ntap CanvasTitle/TapStart\nidle\nexpect scene 1\nexpect shown CanvasGame/Tutorial/Guide\n"
+    "key escape\nexpect hidden CanvasGame/Tutorial/Guide\n";
 
 const Case CASES[] = {
     {"TitleQuestion",  // a saved game shows the new-game button; back closes its question and the game stays saved

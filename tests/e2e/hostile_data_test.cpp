@@ -66,7 +66,9 @@ class HostileDataTest : public ::testing::Test {
 };
 
 // A new game up to the stage: its first save is the wipe on the title.
-constexpr const char* NEW_GAME = "expect scene 0\nwait 2.2\ntap CanvasTitle/TapStart\nwait 2.1\nidle\nexpect scene 1\n";
+constexpr const char* NEW_GAME =
+    "expect scene 0\nwait 2.2\ntap CanvasTitle/TapStart\nwait 2.1\nidle\nexpect scene 1\n"
+    "tap CanvasGame/Tutorial/Guide/SkipButton\n";
 
 TEST_F(HostileDataTest, ASaveFileThatIsAFifoOrALinkToDevZeroIsKeptAsideAndTheGameStarts) {
   for (const char* kind : {"fifo", "link"}) {

@@ -109,8 +109,10 @@ expect view 1
 };
 constexpr size_t CHAIN_LENGTH = std::size(CHAIN);
 
+// Back closes the guide a new game opens, and does nothing on wall 1 when a saved game continues.
 constexpr const char* START =
-    "expect scene 0\nwait 2.2\ntap CanvasTitle/TapStart\nidle\nexpect scene 1\nexpect view 1\n";
+    "expect scene 0\nwait 2.2\ntap CanvasTitle/TapStart\nidle\nexpect scene 1\nexpect view 1\nkey escape\n"
+    "expect hidden CanvasGame/Tutorial/Guide\n";
 // The watermelon ends the stage. A door opened before the relaunch is shut again and is opened by
 // hand; one opened by this run still stands open.
 constexpr const char* OPEN_DOOR = "tap CanvasGame/Rooms/1/1/DoorTouch\n";

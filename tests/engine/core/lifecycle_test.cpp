@@ -2,7 +2,9 @@
 // by a probe component.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/scene.h"
@@ -164,6 +166,129 @@ TEST_F(LifecycleTest, ComponentEnabledFlagGatesEnableAndUpdate) {
   Frame();
   p->SetEnabled(true);
   EXPECT_EQ(journal, (Calls{"a.OnDisable", "c.Update", "a.OnEnable"}));
+}
+
+// A probe that does one thing to the scene in its next Update, after recording it.
+class Actor : public Probe {
+ public:
+  std::function<void()> act;
+
+ protected:
+  void Update() override {
+    Probe::Update();
+    if (auto f = std::exchange(act, nullptr)) f();
+  }
+};
+
+// Roots "a" (children "b", hidden, and "c") and "d", each with an Actor.
+struct MidPass {
+  const char* what;
+  const char* actor;  // the path of the object whose Update acts
+  std::function<void(Scene&)> act;
+  Calls sameFrame;
+  Calls nextFrame;
+};
+
+TEST_F(LifecycleTest, ChangesDuringUpdateTakeEffectNextFrameInTreeOrder) {
+  const MidPass cases[] = {
+      {"a later object hidden",
+       "a",
+       [](Scene& s) { s.Find("a/c")->SetActive(false); },
+       {"a.Update", "c.OnDisable", "d.Update"},
+       {"a.Update", "d.Update"}},
+      {"an earlier object shown",
+       "a/c",
+       [](Scene& s) { s.Find("a/b")->SetActive(true); },
+       {"a.Update", "c.Update", "b.Awake", "b.OnEnable", "d.Update"},
+       {"b.Start", "a.Update", "b.Update", "c.Update", "d.Update"}},
+      {"hidden and shown again before its turn",
+       "a",
+       [](Scene& s) {
+         s.Find("a/c")->SetActive(false);
+         s.Find("a/c")->SetActive(true);
+       },
+       {"a.Update", "c.OnDisable", "c.OnEnable", "c.Update", "d.Update"},
+       {"a.Update", "c.Update", "d.Update"}},
+      {"an earlier subtree destroyed",
+       "d",
+       [](Scene& s) { s.Destroy(s.Find("a")); },
+       {"a.Update", "c.Update", "d.Update", "a.OnDisable", "c.OnDisable", "a.OnDestroy", "c.OnDestroy"},
+       {"d.Update"}},
+      {"a later object destroyed",
+       "a",
+       [](Scene& s) { s.Destroy(s.Find("d")); },
+       {"a.Update", "d.OnDisable", "c.Update", "d.OnDestroy"},
+       {"a.Update", "c.Update"}},
+      {"a later component disabled",
+       "a",
+       [](Scene& s) { s.Find("a/c")->GetComponent<Actor>()->SetEnabled(false); },
+       {"a.Update", "c.OnDisable", "d.Update"},
+       {"a.Update", "d.Update"}},
+      {"a root moved to the front",
+       "a/c",
+       [](Scene& s) { s.Find("d")->SetAsFirstSibling(); },
+       {"a.Update", "c.Update", "d.Update"},
+       {"d.Update", "a.Update", "c.Update"}},
+      {"a child moved under another root",
+       "a",
+       [](Scene& s) { s.Find("a/c")->SetParent(s.Find("d")); },
+       {"a.Update", "c.Update", "d.Update"},
+       {"a.Update", "d.Update", "c.Update"}},
+      {"a component added",
+       "a",
+       [](Scene& s) {
+         auto e = std::make_unique<Probe>();
+         e->label = "e";
+         s.Find("a/c")->Attach(std::move(e));
+       },
+       {"a.Update", "e.Awake", "e.OnEnable", "c.Update", "d.Update"},
+       {"e.Start", "a.Update", "c.Update", "e.Update", "d.Update"}},
+  };
+  for (const MidPass& test : cases) {
+    SCOPED_TRACE(test.what);
+    Scene local;
+    auto a = std::make_unique<GameObject>("a");
+    auto b = std::make_unique<GameObject>("b");
+    b->SetActive(false);
+    auto c = std::make_unique<GameObject>("c");
+    auto d = std::make_unique<GameObject>("d");
+    for (auto* o : {a.get(), b.get(), c.get(), d.get()}) o->AddComponent<Actor>()->label = o->name;
+    a->AddChild(std::move(b));
+    a->AddChild(std::move(c));
+    std::vector<std::unique_ptr<GameObject>> trees;
+    trees.push_back(std::move(a));
+    trees.push_back(std::move(d));
+    local.AdoptAll(std::move(trees));
+    auto frame = [&] {
+      local.Update();
+      local.FlushDestroyed();
+    };
+    frame();
+    local.Find(test.actor)->GetComponent<Actor>()->act = [&] { test.act(local); };
+    journal.clear();
+    frame();
+    EXPECT_EQ(journal, test.sameFrame);
+    journal.clear();
+    frame();
+    EXPECT_EQ(journal, test.nextFrame);
+    journal.clear();
+  }
+}
+
+// A component whose type has no Update of its own drops out of the frame's walk; the others keep
+// their order around it, and a later activation brings it back into the walk with its neighbours.
+TEST_F(LifecycleTest, ComponentsWithoutUpdateStayOutOfTheWalkWithoutDisturbingIt) {
+  struct Quiet : Component {};
+  GameObject* a = scene.Adopt(BuildTree());
+  a->AddComponent<Quiet>();
+  a->Find("c")->AddComponent<Quiet>();
+  Frame();
+  Frame();
+  journal.clear();
+  a->SetActive(false);
+  a->SetActive(true);
+  Frame();
+  EXPECT_EQ(journal, (Calls{"a.OnDisable", "c.OnDisable", "a.OnEnable", "c.OnEnable", "a.Update", "c.Update"}));
 }
 
 }  // namespace

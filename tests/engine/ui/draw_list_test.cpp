@@ -2,7 +2,9 @@
 // the tree, mask clips, and snapshots of a subtree.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include "engine/render/detail/software_backend.h"
@@ -187,6 +189,100 @@ TEST_F(DrawListTest, ASnapshotShowsASubtreeAsItLooksEvenWhenHidden) {
   photo->sprite = sprite;
   photo->SetNativeSize();
   EXPECT_EQ(photo->transform().RectSize(), (Vec2{200, 100}));
+}
+
+// Placements are kept from frame to frame; whatever changes above an object (its parent moved,
+// resized, turned, scaled; the object itself moved to another parent) shows in the next frame.
+TEST_F(DrawListTest, ChildrenFollowEveryChangeOfTheirParentFromFrameToFrame) {
+  GameObject* canvas = AddCanvas(scene, "Canvas");
+  GameObject* parent = AddBox(scene, canvas, "Parent", {0, 0}, {400, 200});
+  Image* child = Tagged(parent, "Child");
+  child->transform().Stretch();
+  child->transform().sizeDelta = {-100, -100};  // 50 in from each side of the parent
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    Rect drawn;  // the child's box on the canvas
+  } steps[] = {
+      {"as built", [] {}, {390, 910, 690, 1010}},
+      {"parent moved",
+       [&] {
+         parent->transform.anchoredPosition = {100, 50};
+       },
+       {490, 960, 790, 1060}},
+      {"parent resized",
+       [&] {
+         parent->transform.sizeDelta = {600, 200};
+       },
+       {390, 960, 890, 1060}},
+      {"parent turned", [&] { parent->transform.SetLocalRotation(90); }, {590, 760, 690, 1260}},
+      {"parent scaled",
+       [&] {
+         parent->transform.localScale = {2, 2, 1};
+       },
+       {540, 510, 740, 1510}},
+      {"child moved under the canvas", [&] { child->gameObject()->SetParent(canvas); }, {50, 50, 1030, 1870}},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    const Quad& quad = CommandOf("Child").corners;
+    Rect box{quad[0].x, quad[0].y, quad[0].x, quad[0].y};
+    for (const Vec2& p : quad) {
+      box.xMin = std::min(box.xMin, p.x);
+      box.yMin = std::min(box.yMin, p.y);
+      box.xMax = std::max(box.xMax, p.x);
+      box.yMax = std::max(box.yMax, p.y);
+    }
+    EXPECT_NEAR(box.xMin, step.drawn.xMin, 1e-3);
+    EXPECT_NEAR(box.yMin, step.drawn.yMin, 1e-3);
+    EXPECT_NEAR(box.xMax, step.drawn.xMax, 1e-3);
+    EXPECT_NEAR(box.yMax, step.drawn.yMax, 1e-3);
+  }
+}
+
+// The walk stops under an object once it has met all its shown children; every way a child is
+// shown, hidden, added, moved or destroyed keeps that count right, so nothing shown is left out.
+TEST_F(DrawListTest, EveryShownChildIsDrawnThroughShowHideMoveAndDestroy) {
+  GameObject* canvas = AddCanvas(scene, "Canvas");
+  GameObject* holder = AddBox(scene, canvas, "Holder", {0, 0}, {400, 400});
+  GameObject* other = AddBox(scene, canvas, "Other", {0, 0}, {400, 400});
+  GameObject* a = Tagged(holder, "A")->gameObject();
+  GameObject* b = Tagged(holder, "B")->gameObject();
+  GameObject* c = Tagged(holder, "C")->gameObject();
+  b->SetActive(false);
+  using Names = std::vector<std::string>;
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    Names drawn;
+  } steps[] = {
+      {"as built", [] {}, {"A", "C"}},
+      {"first hidden", [&] { a->SetActive(false); }, {"C"}},
+      {"hidden middle shown", [&] { b->SetActive(true); }, {"B", "C"}},
+      {"last destroyed", [&] { scene.Destroy(c); }, {"B"}},
+      {"hidden one destroyed and shown",
+       [&] {
+         scene.Destroy(a);
+         a->SetActive(true);
+       },
+       {"B"}},
+      {"moved to the other object", [&] { b->SetParent(other); }, {"B"}},
+      {"moved back and hidden",
+       [&] {
+         b->SetParent(holder);
+         b->SetActive(false);
+       },
+       Names{}},
+      {"a shown child added", [&] { Tagged(holder, "D"); }, {"D"}},
+      {"destroyed ones freed", [&] { scene.FlushDestroyed(); }, {"D"}},
+      {"hidden one shown again", [&] { b->SetActive(true); }, {"B", "D"}},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    EXPECT_EQ(Drawn(), step.drawn);
+  }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // Pointer sequences: what a press, moves and a release send, to whom, and when a tap is a click.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/event_trigger.h"
 #include "tests/engine/ui/ui_fixture.h"
@@ -139,6 +142,61 @@ TEST_F(PointerEventsTest, AHandlerThatHidesItsObjectEndsThePressQuietly) {
   EXPECT_EQ(journal, (Journal{"Closer.Enter", "Closer.Down", "Closer.Up"}));
   EXPECT_FALSE(image->gameObject()->activeSelf());
   EXPECT_EQ(events.Tap(CENTER), nullptr);
+}
+
+// A button keeps the canvas groups above it and its own graphic between frames; every change of the
+// tree (a group added, moved past, destroyed; the graphic replaced) and every change of a group's
+// own fields shows in the next frame's tint.
+TEST_F(PointerEventsTest, ButtonTintFollowsGroupsAboveItAcrossTreeChanges) {
+  GameObject* outer = test::AddBox(scene, canvas, "Outer", {0, 0}, {400, 400});
+  GameObject* inner = test::AddBox(scene, outer, "Inner", {0, 0}, {300, 300});
+  Image* image = AddImage(scene, inner, "Button", {0, 0}, {200, 200});
+  GameObject* object = image->gameObject();
+  auto* button = object->AddComponent<Button>();
+  CanvasGroup* group = nullptr;
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    bool interactable;
+  } steps[] = {
+      {"no group", [] {}, true},
+      {"a closed group added two levels up",
+       [&] {
+         group = outer->AddComponent<CanvasGroup>();
+         group->interactable = false;
+       },
+       false},
+      {"the group's field opened", [&] { group->interactable = true; }, true},
+      {"closed again", [&] { group->interactable = false; }, false},
+      {"the group disabled", [&] { group->SetEnabled(false); }, true},
+      {"enabled", [&] { group->SetEnabled(true); }, false},
+      {"an inner group ignoring the ones above", [&] { inner->AddComponent<CanvasGroup>()->ignoreParentGroups = true; },
+       true},
+      {"the button moved out of both", [&] { object->SetParent(canvas); }, true},
+      {"moved back under the outer group only", [&] { object->SetParent(outer); }, false},
+      {"the outer group destroyed",
+       [&] {
+         scene.Destroy(group);
+         scene.FlushDestroyed();
+       },
+       true},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    scene.Update();
+    scene.FlushDestroyed();
+    EXPECT_EQ(button->IsInteractable(), step.interactable);
+    EXPECT_EQ(image->transitionTint, step.interactable ? button->normalColor : button->disabledColor);
+  }
+
+  // The graphic replaced: the tint goes to the new one.
+  button->SetInteractable(false);
+  scene.Destroy(image);
+  scene.FlushDestroyed();
+  Image* replacement = object->AddComponent<Image>();
+  scene.Update();
+  EXPECT_EQ(replacement->transitionTint, button->disabledColor);
 }
 
 }  // namespace

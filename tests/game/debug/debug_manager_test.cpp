@@ -78,7 +78,9 @@ TEST_F(DebugManagerTest, TheLinesShowTheViewTheRunOfFlagsAndThePuzzlesNeeds) {
     Frame();
     EXPECT_EQ(panel()->backID->text, std::string("Back_") + c.view);
     EXPECT_EQ(panel()->answerNeedFlagID->gameObject()->activeSelf(), c.line != nullptr) << c.view;
-    if (c.line) EXPECT_EQ(panel()->answerNeedFlagID->text, c.line);
+    if (c.line) {
+      EXPECT_EQ(panel()->answerNeedFlagID->text, c.line);
+    }
   }
 }
 
