@@ -16,11 +16,14 @@
 #include "engine/data/scene_loader.h"
 #include "engine/ui/canvas_group.h"
 #include "game/ads/ad_switches.h"
+#include "game/animations/animation.h"
 #include "game/animations/cloud_animation.h"
+#include "game/animations/lift.h"
 #include "game/debug/debug_manager.h"
 #include "game/hints/guide_manager.h"
 #include "game/items/item_box.h"
 #include "game/items/sort_item.h"
+#include "game/puzzles/answer.h"
 #include "game/puzzles/order.h"
 #include "game/puzzles/rotate.h"
 #include "game/puzzles/rotate_supplements.h"
@@ -48,7 +51,7 @@ using RoomSlot = RoomSteps::Slot;
 namespace {
 
 void InstallRoomSteps() {
-  // Room.MyInitialize, one pass each. Lift belongs to the lifts, which are not built yet.
+  // Room.MyInitialize, one pass each.
   RoomSteps::Set(RoomSlot::Order, [](GameObject& o) {
     if (auto* order = o.GetComponent<Order>()) {
       order->Ready();
@@ -66,6 +69,9 @@ void InstallRoomSteps() {
   });
   RoomSteps::Set(RoomSlot::Door, [](GameObject& o) {
     if (auto* door = o.GetComponent<Door>(); door && door->doorImage) door->ReadyDoor();
+  });
+  RoomSteps::Set(RoomSlot::Lift, [](GameObject& o) {
+    if (auto* lift = o.GetComponent<Lift>()) lift->ReadyLift();
   });
 
   // Room.UppdateSupplements. Pass 1, the puzzles' kept state:
@@ -101,8 +107,7 @@ void InstallRoomSteps() {
 }
 
 void InstallRoomLinks() {
-  // What the room and its doors ask of touch targets and of the debug panel. restoreLift (the lifts)
-  // stays empty until those exist.
+  // What the room and its doors ask of touch targets, lifts and the debug panel.
   RoomSteps::links().checkAnswerNeedFlagID = [] {
     if (DebugManager* panel = DebugManager::instance.Get()) panel->CheckAnswerNeedFlagID();
   };
@@ -115,6 +120,17 @@ void InstallRoomLinks() {
   };
   RoomSteps::links().debugTouch = [](GameObject& object) {
     if (auto* target = object.GetComponent<TouchManager>()) target->DebugTouch();
+  };
+  RoomSteps::links().restoreLift = [](GameObject& object) {
+    if (auto* lift = object.GetComponent<Lift>()) lift->Restore();
+  };
+}
+
+void InstallAnimationLinks() {
+  // A clue loop spells out the answer of the puzzle on its refObj.
+  Animation::links().answerOf = [](const GameObject& object) -> const std::string* {
+    const auto* puzzle = object.GetComponent<Answer>();
+    return puzzle ? &puzzle->answer : nullptr;
   };
 }
 
@@ -167,7 +183,8 @@ void InstallGuideLinks() {
   GuideManager::links().newGame = [] { return TitleSceneManager::showGuide; };
 }
 
-const bool installed = (InstallRoomSteps(), InstallRoomLinks(), InstallStateLinks(), InstallItemLinks(),
-                        InstallAdLinks(), InstallSaveTransactions(), InstallSceneChecks(), InstallGuideLinks(), true);
+const bool installed =
+    (InstallRoomSteps(), InstallRoomLinks(), InstallStateLinks(), InstallItemLinks(), InstallAdLinks(),
+     InstallSaveTransactions(), InstallSceneChecks(), InstallGuideLinks(), InstallAnimationLinks(), true);
 
 }  // namespace

@@ -46,6 +46,7 @@ struct Target {
     Transform,     // transforms[i]
     ItemImage,     // the object of images[0], the picture of the item being used
     Sound,         // ses[i]
+    Particle,      // particles[i] (the emitter and its object)
   };
   Kind kind = Kind::None;
   int index = 0;
@@ -58,6 +59,7 @@ constexpr Target Group2(int i) { return {Target::Kind::CanvasGroup2, i}; }
 constexpr Target Obj(int i) { return {Target::Kind::Object, i}; }
 constexpr Target Tr(int i) { return {Target::Kind::Transform, i}; }
 constexpr Target SeAt(int i) { return {Target::Kind::Sound, i}; }
+constexpr Target Particles(int i) { return {Target::Kind::Particle, i}; }
 inline constexpr Target ITEM_IMAGE{Target::Kind::ItemImage, 0};
 
 inline constexpr engine::Ease IQ = engine::Ease::InOutQuad;
@@ -87,6 +89,11 @@ enum class Op : uint8_t {
   EnableSupplements,
   DisableSupplementsOf,
   StopEmitting,
+  PlayEmitter,
+  ClearEmitter,
+  SetPosition,
+  SetRotation,
+  SetVolume,
   Do,
   // tweens
   Fade,
@@ -174,6 +181,12 @@ inline Step EnableSupplements() { return {.op = Op::EnableSupplements}; }
 // The SupplementsManager of one picture, so flag-driven visibility cannot undo its fade.
 inline Step DisableSupplementsOf(Target t) { return {.op = Op::DisableSupplementsOf, .target = t}; }
 inline Step StopEmitting(Target t) { return {.op = Op::StopEmitting, .target = t}; }
+inline Step PlayEmitter(Target t) { return {.op = Op::PlayEmitter, .target = t}; }
+inline Step ClearEmitter(Target t) { return {.op = Op::ClearEmitter, .target = t}; }  // its live particles
+inline Step SetPosition(Target t, engine::Vec3 local) { return {.op = Op::SetPosition, .target = t, .vec = local}; }
+// Local Euler angles in degrees, all three kept (drawing turns by z alone).
+inline Step SetRotation(Target t, engine::Vec3 euler) { return {.op = Op::SetRotation, .target = t, .vec = euler}; }
+inline Step SetVolume(Target sound, float v) { return {.op = Op::SetVolume, .target = sound, .value = v}; }
 inline Step Do(Custom f, const char* label) { return {.op = Op::Do, .custom = f, .label = label}; }
 // A moment of the animation's own that uses entry `t`: declared, so the linter can ask for it.
 inline Step DoOn(Target t, Custom f, const char* label) {
@@ -191,12 +204,14 @@ inline Step ToggleFromOpaque(Target t, float d) { return {.op = Op::ToggleFromOp
 inline Step ColorTo(Target t, engine::Color c, float d) {
   return {.op = Op::ColorTo, .target = t, .duration = d, .color = c};
 }
-inline Step ScaleTo(Target t, float s, float d) { return {.op = Op::ScaleTo, .target = t, .value = s, .duration = d}; }
-inline Step MoveTo(Target t, float x, float y, float d) {
-  return {.op = Op::MoveTo, .target = t, .duration = d, .vec = {x, y, 0}};
+inline Step ScaleTo(Target t, float s, float d, engine::Ease e = OQ) {
+  return {.op = Op::ScaleTo, .target = t, .value = s, .duration = d, .ease = e};
 }
-inline Step MoveBy(Target t, float x, float y, float d) {
-  return {.op = Op::MoveBy, .target = t, .duration = d, .vec = {x, y, 0}};
+inline Step MoveTo(Target t, float x, float y, float d, engine::Ease e = OQ) {
+  return {.op = Op::MoveTo, .target = t, .duration = d, .ease = e, .vec = {x, y, 0}};
+}
+inline Step MoveBy(Target t, float x, float y, float d, engine::Ease e = OQ) {
+  return {.op = Op::MoveBy, .target = t, .duration = d, .ease = e, .vec = {x, y, 0}};
 }
 inline Step TurnTo(Target t, float degrees, float d) {
   return {.op = Op::TurnTo, .target = t, .value = degrees, .duration = d};
@@ -210,8 +225,8 @@ inline Step Shake(Target t, float d, float strength, engine::ShakeOptions o) {
 }
 // Along the animation's `path` over its `pathDuration`.
 inline Step PathMove(Target t) { return {.op = Op::Path, .target = t}; }
-inline Step VolumeTo(Target sound, float v, float d) {
-  return {.op = Op::VolumeTo, .target = sound, .value = v, .duration = d};
+inline Step VolumeTo(Target sound, float v, float d, engine::Ease e = OQ) {
+  return {.op = Op::VolumeTo, .target = sound, .value = v, .duration = d, .ease = e};
 }
 
 inline Step With(Step s) {

@@ -71,6 +71,9 @@ class EntryCheck {
                  !(*lists_.objects)[size_t(t.index)]->GetComponent<engine::ParticleSystem>())
           Add(At("objects", t.index) + " has no ParticleSystem");
         return;
+      case Target::Kind::Particle:
+        if (!Has(lists_.particles, t.index)) Add(At("particles", t.index) + " is missing");
+        return;
       case Target::Kind::Sound: {
         // ReadySE makes one player per clip when no players are authored.
         static const std::vector<engine::Ref<engine::AudioSource>> NO_PLAYERS;

@@ -13,6 +13,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/fx/particle_system.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "game/animations/timeline.h"
@@ -29,6 +30,7 @@ struct Lists {
   const std::vector<engine::Ref<engine::AudioSource>>* ses = nullptr;
   // Clips that ReadySE turns into players when `ses` is still empty (for the linter).
   const std::vector<std::shared_ptr<engine::AudioClip>>* audios = nullptr;
+  const std::vector<engine::Ref<engine::ParticleSystem>>* particles = nullptr;
   const std::vector<engine::Vec3>* path = nullptr;
   float pathDuration = 0;
   engine::AudioSource* useItemSound = nullptr;

@@ -36,6 +36,7 @@ std::string EntryName(const Target& t) {
     case Target::Kind::Transform: return "transforms" + i;
     case Target::Kind::ItemImage: return "images[0]";
     case Target::Kind::Sound: return "ses" + i;
+    case Target::Kind::Particle: return "particles" + i;
     case Target::Kind::None: break;
   }
   return "(no entry)";
@@ -56,12 +57,17 @@ TimelineRun::TimelineRun(TimelineHost& host, const timeline::Timeline& timeline)
 
 TouchAnimation* TimelineRun::animation() const { return animation_.Get(); }
 
+void TimelineRun::Compose(Sequence& sequence) {
+  for (const Step& step : timeline_->atStart) Execute(step);
+  for (const Step& step : timeline_->steps) Emit(sequence, step);
+}
+
 void TimelineRun::Missing(const std::string& what) {
   if (std::find(reported_.begin(), reported_.end(), what) != reported_.end()) return;
   reported_.push_back(what);
   // The class's own timeline is named by the type already; a named animation of the base is not.
   TimelineHost* h = host();
-  const bool own = h && h->PlayedTimeline() == timeline_;
+  const bool own = (h && h->PlayedTimeline() == timeline_) || !*timeline_->name;
   const std::string problem =
       (own ? std::string() : std::string(timeline_->name) + ": ") + what + "; the step is skipped";
   if (h) engine::ReportProblem(h->HostComponent(), problem);
@@ -98,6 +104,9 @@ engine::GameObject* TimelineRun::ObjectAt(const Target& target) {
       break;
     case Target::Kind::Image:
       if (engine::Image* image = Entry(lists.images, target.index)) object = image->gameObject();
+      break;
+    case Target::Kind::Particle:
+      if (engine::ParticleSystem* emitter = Entry(lists.particles, target.index)) object = emitter->gameObject();
       break;
     case Target::Kind::CanvasGroup:
     case Target::Kind::CanvasGroup2:
@@ -139,6 +148,14 @@ engine::AudioSource* TimelineRun::SoundAt(int index) {
 engine::RectTransform* TimelineRun::RectAt(const Target& target) {
   engine::GameObject* object = ObjectAt(target);
   return object ? &object->transform : nullptr;
+}
+
+engine::ParticleSystem* TimelineRun::EmitterAt(const Target& target) {
+  engine::GameObject* object = ObjectAt(target);
+  if (!object) return nullptr;
+  auto* emitter = object->GetComponent<engine::ParticleSystem>();
+  if (!emitter) Missing(EntryName(target) + " has no ParticleSystem");
+  return emitter;
 }
 
 float TimelineRun::DurationOf(const Step& step) const {
@@ -296,10 +313,22 @@ void TimelineRun::Execute(const Step& step) {
         if (auto* scenery = object->GetComponent<SupplementsManager>()) scenery->SetEnabled(false);
       break;
     case Op::StopEmitting:
-      if (auto* object = ObjectAt(step.target)) {
-        if (auto* emitter = object->GetComponent<engine::ParticleSystem>()) emitter->Stop();
-        else Missing(EntryName(step.target) + " has no ParticleSystem");
-      }
+      if (auto* emitter = EmitterAt(step.target)) emitter->Stop();
+      break;
+    case Op::PlayEmitter:
+      if (auto* emitter = EmitterAt(step.target)) emitter->Play();
+      break;
+    case Op::ClearEmitter:
+      if (auto* emitter = EmitterAt(step.target)) emitter->Clear();
+      break;
+    case Op::SetPosition:
+      if (auto* rect = RectAt(step.target)) rect->SetLocalPosition(step.vec);
+      break;
+    case Op::SetRotation:
+      if (auto* rect = RectAt(step.target)) rect->localEulerAngles = step.vec;
+      break;
+    case Op::SetVolume:
+      if (auto* player = SoundAt(step.target.index)) player->volume = step.value;
       break;
     case Op::Do: step.custom(*this, nullptr); break;
     case Op::Call:

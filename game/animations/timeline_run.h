@@ -3,6 +3,9 @@
 // naming the object, the animation and the entry), skipping their steps so that the play still reaches its end and
 // calls onComplete: the caller's input-blocking panel must come down. A timeline that never completes reaches its end
 // the same way and stops there.
+//
+// The ambient loops use the same runner: Compose puts the steps into a sequence the loop keeps,
+// rewinds and restarts itself, with no completion and no "useItem" sound.
 #pragma once
 
 #include <memory>
@@ -22,6 +25,7 @@ class AudioSource;
 class CanvasGroup;
 class GameObject;
 class Image;
+class ParticleSystem;
 class RectTransform;
 }  // namespace engine
 
@@ -33,6 +37,9 @@ class TimelineRun : public std::enable_shared_from_this<TimelineRun> {
 
   // Starts the play: the moments at 0, the "useItem" sound, the lead-in, the first sequence.
   void Start();
+  // Runs the timeline's atStart moments at once, appends its steps to `sequence` and leaves it as it
+  // is (paused or playing); the caller keeps the run alive as long as the sequence.
+  void Compose(engine::Sequence& sequence);
 
   // Null once the host's component is destroyed.
   TimelineHost* host() const { return owner_ ? host_ : nullptr; }
@@ -57,6 +64,7 @@ class TimelineRun : public std::enable_shared_from_this<TimelineRun> {
   std::optional<engine::Tween> MakeTween(const timeline::Step& step);
   std::optional<engine::Tween> AlphaTween(const timeline::Step& step);
   engine::RectTransform* RectAt(const timeline::Target& target);
+  engine::ParticleSystem* EmitterAt(const timeline::Target& target);
   float DurationOf(const timeline::Step& step) const;
   void PlayAndWait(const timeline::Step& step, size_t next);
   void Finish();

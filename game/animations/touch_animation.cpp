@@ -64,6 +64,7 @@ timeline::Lists TouchAnimation::HostLists() const {
           .canvasGroups2 = &canvasGroups2,
           .ses = &ses,
           .audios = &audios,
+          .particles = &particles,
           .path = &path,
           .pathDuration = pathDuration,
           .useItemSound = useItemSound.Get(),

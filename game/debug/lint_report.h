@@ -69,6 +69,7 @@ void CheckAnswerAnimations(LintReport& report);
 void CheckTargetSizes(LintReport& report);
 void CheckTextsFit(LintReport& report);
 void CheckPuzzles(LintReport& report);
+void CheckAmbient(LintReport& report);
 void CheckPatternAndPlacement(LintReport& report);
 void CheckSequences(LintReport& report);
 void CheckLocalization(LintReport& report);

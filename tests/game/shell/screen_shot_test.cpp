@@ -4,6 +4,8 @@
 #include "game/shell/screen_shot.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "game/animations/animation.h"
+#include "game/animations/particle_animation.h"
 #include "game/rooms/supplements_manager.h"
 #include "game/shell/screen_shot_unlock.h"
 #include "game/state/save_data.h"
@@ -137,6 +139,38 @@ TEST_F(ScreenShotTest, WithAdsRemovedTheDialogUnlocksAtOnce) {
   EXPECT_TRUE(unlock->getReward->activeSelf());
   Relaunch();
   EXPECT_TRUE(ScreenShot::Unlocked());  // a preference: no wipe of the save file touches it
+}
+
+// The loops of a photographed view play on in the photo, silently: their players are the copy's own.
+TEST_F(ScreenShotTest, TheLoopsOfThePhotoHaveMutedPlayersOfTheirOwn) {
+  AuthorCamera([](GameScene& s) {
+    auto* loop = s.View("1")->AddComponent<Animation>();
+    loop->baseLoop = "Sleep";
+    loop->audios = {Clip("snore", 1)};
+    loop->images.push_back(Add(s.View("1"), "Zzz")->AddComponent<engine::Image>());
+    auto* clue = s.View("1")->AddComponent<ParticleAnimation>();
+    auto* puff = Add(s.View("1"), "Puff")->AddComponent<engine::AudioSource>();
+    puff->clip = Clip("puff", 1);
+    clue->ses.push_back(puff);
+  });
+  SaveData::SetBool(ScreenShot::UNLOCK_KEY, true);
+  Launch();
+  camera().OnShotButton();
+  Frames(40);
+  GameObject* copy = camera().screenShot->Find("1(Clone)");
+  ASSERT_TRUE(copy);
+  auto* loop = copy->GetComponent<Animation>();
+  auto* clue = copy->GetComponent<ParticleAnimation>();
+  ASSERT_TRUE(loop && clue);
+  ASSERT_EQ(loop->ses.size(), 1u);
+  ASSERT_EQ(clue->ses.size(), 1u);
+  for (engine::AudioSource* player : {loop->ses[0].Get(), clue->ses[0].Get()}) {
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->gameObject(), copy);
+    EXPECT_TRUE(player->mute);
+  }
+  EXPECT_EQ(loop->ses[0]->clip->name(), "snore");
+  EXPECT_FALSE(s().View("1")->GetComponent<Animation>()->ses[0]->mute) << "the live view keeps its sound";
 }
 
 }  // namespace
