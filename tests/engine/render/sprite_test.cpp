@@ -152,7 +152,9 @@ TEST(Sprite, ParsedDocumentRastersTheImageLibrarysPixelsFromAnyThread) {
     auto sprite = LoadFixture(name);
     ASSERT_TRUE(sprite && sprite->svg());
     std::string file = RenderFixtures() + "/" + name;
-    for (auto [w, h] : sizes) {
+    for (const auto& size : sizes) {
+      // Plain names, not a structured binding: the threads below capture them.
+      const int w = size.first, h = size.second;
       SurfacePtr expected(IMG_LoadSizedSVG_RW(SDL_RWFromFile(file.c_str(), "rb"), w, h));
       ASSERT_TRUE(expected) << IMG_GetError();
       SurfacePtr ours[4];
