@@ -79,32 +79,11 @@ void CheckTitleAnimation(LintReport& report, engine::Component& component) {
                    "StartButtonAnim fades a Text, and this object has none");
 }
 
-void ReportMissing(LintReport& report, engine::Component& component, const std::string& what,
-                   const std::vector<std::string>& missing) {
-  for (const std::string& entry : missing) {
-    // "images[3] is missing" names its list; "door is missing" names none.
-    const size_t bracket = entry.find('['), space = entry.find(' ');
-    const std::string list = bracket < space ? entry.substr(0, bracket) : "";
-    report.Add(component.gameObject(), &component, list, what + ": " + entry);
-  }
-}
-
 // A touch animation plays its class's timeline from a touch target, and the named timelines of the
 // base from the controls bound to them.
 void CheckTouchAnimation(LintReport& report, TouchAnimation& animation) {
   if (const timeline::Timeline* own = animation.PlayedTimeline())
-    ReportMissing(report, animation, own->name, animation.MissingEntries(*own));
-}
-
-void CheckNamedBindings(LintReport& report, engine::Component& component) {
-  for (auto [field, event] : LintReport::FieldsOfType<engine::Event>(component))
-    for (const engine::Event::Call& call : event->calls) {
-      auto* animation = dynamic_cast<TouchAnimation*>(call.target.Get());
-      if (!animation) continue;
-      if (const timeline::Timeline* row = TouchAnimation::Named(call.methodName))
-        ReportMissing(report, *animation, call.methodName + " (started by " + component.gameObject()->Path() + ")",
-                      animation->MissingEntries(*row));
-    }
+    report.AddMissingEntries(animation, own->name, animation.MissingEntries(*own));
 }
 
 }  // namespace
@@ -116,7 +95,7 @@ void CheckAnimations(LintReport& report) {
     const std::string& type = component.TypeName();
     if (type == "TitleAnimation") CheckTitleAnimation(report, component);
     if (auto* animation = dynamic_cast<TouchAnimation*>(&component)) CheckTouchAnimation(report, *animation);
-    CheckNamedBindings(report, component);
+    report.CheckNamedBindings<TouchAnimation>(component);
   });
 }
 

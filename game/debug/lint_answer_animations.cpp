@@ -15,15 +15,6 @@
 
 namespace {
 
-void ReportMissing(LintReport& report, engine::Component& component, const std::string& what,
-                   const std::vector<std::string>& missing) {
-  for (const std::string& entry : missing) {
-    const size_t bracket = entry.find('['), space = entry.find(' ');
-    const std::string list = bracket < space ? entry.substr(0, bracket) : "";
-    report.Add(component.gameObject(), &component, list, what + ": " + entry);
-  }
-}
-
 void CheckAnswerOpen(LintReport& report, AnswerOpen& open) {
   const timeline::Timeline& chosen = *open.PlayedTimeline();
   if (!open.canvasGroups.empty())
@@ -31,8 +22,8 @@ void CheckAnswerOpen(LintReport& report, AnswerOpen& open) {
                std::string(chosen.name) +
                    " adds the groups it fades to canvasGroups and counts them from 0; the authored entries "
                    "shift them, so the list must be empty");
-  ReportMissing(report, open, chosen.name,
-                timeline::MissingEntries(chosen, open.HostLists(), {timeline::Target::Kind::CanvasGroup}));
+  report.AddMissingEntries(open, chosen.name,
+                           timeline::MissingEntries(chosen, open.HostLists(), {timeline::Target::Kind::CanvasGroup}));
   Answer* puzzle = open.Puzzle();
   if (!puzzle) {
     report.Add(open.gameObject(), &open, "", "an AnswerOpen reads the Answer on its object, and it has none");
@@ -60,19 +51,7 @@ void CheckAnswerOpen(LintReport& report, AnswerOpen& open) {
 template <class Animation>
 void CheckMember(LintReport& report, Animation& animation) {
   if (const timeline::Timeline* own = animation.PlayedTimeline())
-    ReportMissing(report, animation, own->name, animation.MissingEntries(*own));
-}
-
-// The named animations of the base are started by the controls bound to them.
-void CheckNamedBindings(LintReport& report, engine::Component& component) {
-  for (auto [field, event] : LintReport::FieldsOfType<engine::Event>(component))
-    for (const engine::Event::Call& call : event->calls) {
-      auto* animation = dynamic_cast<AnswerAnimation*>(call.target.Get());
-      if (!animation) continue;
-      if (const timeline::Timeline* row = AnswerAnimation::Named(call.methodName))
-        ReportMissing(report, *animation, call.methodName + " (started by " + component.gameObject()->Path() + ")",
-                      animation->MissingEntries(*row));
-    }
+    report.AddMissingEntries(animation, own->name, animation.MissingEntries(*own));
 }
 
 }  // namespace
@@ -84,7 +63,8 @@ void CheckAnswerAnimations(LintReport& report) {
     if (auto* open = dynamic_cast<AnswerOpen*>(&component)) CheckAnswerOpen(report, *open);
     else if (auto* answer = dynamic_cast<AnswerAnimation*>(&component)) CheckMember(report, *answer);
     else if (auto* wrong = dynamic_cast<WrongAnswerAnimation*>(&component)) CheckMember(report, *wrong);
-    CheckNamedBindings(report, component);
+    // The named animations of the base are started by the controls bound to them.
+    report.CheckNamedBindings<AnswerAnimation>(component);
   });
 }
 

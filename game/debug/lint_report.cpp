@@ -20,6 +20,16 @@ class PathSaveContext : public engine::SaveContext {
 
 }  // namespace
 
+void LintReport::AddMissingEntries(engine::Component& component, const std::string& what,
+                                   const std::vector<std::string>& missing) {
+  for (const std::string& entry : missing) {
+    // "images[3] is missing" names its list; "door is missing" names none.
+    const size_t bracket = entry.find('['), space = entry.find(' ');
+    const std::string list = bracket < space ? entry.substr(0, bracket) : "";
+    Add(component.gameObject(), &component, list, what + ": " + entry);
+  }
+}
+
 void LintReport::Add(const engine::GameObject* object, const engine::Component* component, const std::string& field,
                      const std::string& message) {
   std::string out = file_ + ": ";

@@ -8,6 +8,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/data/event.h"
 #include "engine/data/field_ops.h"
 #include "engine/data/type_registry.h"
 
@@ -22,6 +23,24 @@ class LintReport {
   // "FILE: PATH #Type field "name": message" (the parts that are empty are left out).
   void Add(const engine::GameObject* object, const engine::Component* component, const std::string& field,
            const std::string& message);
+  // One message per list entry a timeline addresses and `component` lacks ("images[3] is missing"),
+  // each under the field of its list; `what` names the timeline.
+  void AddMissingEntries(engine::Component& component, const std::string& what,
+                         const std::vector<std::string>& missing);
+
+  // The named timelines of an animation class `A` (A::Named, A::MissingEntries) that the controls
+  // on `component` start: each binding's missing entries, naming the control.
+  template <class A>
+  void CheckNamedBindings(engine::Component& component) {
+    for (auto [field, event] : FieldsOfType<engine::Event>(component))
+      for (const engine::Event::Call& call : event->calls) {
+        auto* animation = dynamic_cast<A*>(call.target.Get());
+        if (!animation) continue;
+        if (const auto* row = A::Named(call.methodName))
+          AddMissingEntries(*animation, call.methodName + " (started by " + component.gameObject()->Path() + ")",
+                            animation->MissingEntries(*row));
+      }
+  }
 
   // Every component of the scene, parents before children, in document order.
   void ForEachComponent(const std::function<void(engine::GameObject&, engine::Component&)>& visit) const;
