@@ -155,7 +155,10 @@ TEST(Sprite, ParsedDocumentRastersTheImageLibrarysPixelsFromAnyThread) {
     for (const auto& size : sizes) {
       // Plain names, not a structured binding: the threads below capture them.
       const int w = size.first, h = size.second;
-      SurfacePtr expected(IMG_LoadSizedSVG_RW(SDL_RWFromFile(file.c_str(), "rb"), w, h));
+      // The loader leaves its stream open: it is closed here.
+      SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+      SurfacePtr expected(IMG_LoadSizedSVG_RW(stream, w, h));
+      if (stream) SDL_RWclose(stream);
       ASSERT_TRUE(expected) << IMG_GetError();
       SurfacePtr ours[4];
       std::vector<std::thread> threads;
