@@ -26,7 +26,7 @@ class Audio {
   // Whether the audio may start threads (true unless the platform says otherwise).
   static void SetThreadsAvailable(bool available);
   // Without threads: the frame time Advance gives to rendering samples.
-  static constexpr double SYNTHESIS_SECONDS_PER_FRAME = 0.004;
+  static constexpr double SYNTHESIS_SECONDS_PER_FRAME = 0.006;
   // Stops everything and returns to the silent mixer.
   static void Close();
   static AudioMixer& Mixer();

@@ -318,16 +318,16 @@ class NoteVoice {
 // no seam.
 class Echo {
  public:
+  // `channel` may still be empty: it is read only from the first Render on.
   Echo(const SoundDescription& d, std::vector<double>& channel) : d_(d), channel_(channel) {
-    total_ = static_cast<int64_t>(channel.size());
     delay_ = std::llround(d.echoDelay * RATE);
+    total_ = SoundSynth::FrameCount(d);
     if (d.echoMix <= 0 || delay_ <= 0 || delay_ >= total_) return;
     laps_ = 1;
     if (d.loop) {
       laps_ = d.echoFeedback > 0 ? static_cast<int>(std::ceil(std::log(0.001) / std::log(d.echoFeedback))) : 1;
       laps_ = std::clamp(laps_, 2, 8);
     }
-    wet_.assign(channel.size(), 0.0);
   }
 
   // The laps of the delay line, then one pass that mixes it in.
@@ -335,6 +335,7 @@ class Echo {
 
   int64_t Render(int64_t budget) {
     if (laps_ == 0) return 0;
+    if (wet_.empty()) wet_.assign(static_cast<size_t>(total_), 0.0);
     int64_t done = 0;
     while (done < budget && lap_ < laps_) {
       const int64_t end = SliceEnd(i_, total_, budget - done);
@@ -468,8 +469,6 @@ struct SynthJob::State {
   explicit State(SoundDescription description)
       : d(std::move(description)),
         frames(SoundSynth::FrameCount(d)),
-        left(static_cast<size_t>(frames), 0.0),
-        right(static_cast<size_t>(frames), 0.0),
         echoLeft(d, left),
         echoRight(d, right) {
     voices.reserve(d.notes.size());
@@ -481,6 +480,7 @@ struct SynthJob::State {
 
   const SoundDescription d;
   const int64_t frames;
+  // Made at the first Step: a minute of music is 40 MB, which a queued job does not hold yet.
   std::vector<double> left, right;
   std::vector<NoteVoice> voices;  // they hold d's notes, which never move
   Echo echoLeft, echoRight;
@@ -497,6 +497,10 @@ SynthJob::~SynthJob() = default;
 bool SynthJob::Step(int64_t budget) {
   State& s = *state_;
   budget = std::max<int64_t>(budget, 1);
+  if (s.left.empty() && s.frames > 0) {
+    s.left.assign(static_cast<size_t>(s.frames), 0.0);
+    s.right.assign(static_cast<size_t>(s.frames), 0.0);
+  }
   int64_t done = 0;
   while (done < budget && s.note < s.voices.size()) {
     done += s.voices[s.note].Render(budget - done, s.left, s.right);
