@@ -467,10 +467,7 @@ std::vector<int16_t> SoundSynth::Render(const SoundDescription& d) {
 
 struct SynthJob::State {
   explicit State(SoundDescription description)
-      : d(std::move(description)),
-        frames(SoundSynth::FrameCount(d)),
-        echoLeft(d, left),
-        echoRight(d, right) {
+      : d(std::move(description)), frames(SoundSynth::FrameCount(d)), echoLeft(d, left), echoRight(d, right) {
     voices.reserve(d.notes.size());
     for (size_t i = 0; i < d.notes.size(); ++i)
       voices.emplace_back(d.notes[i], 0x9e3779b9u * static_cast<uint32_t>(i + 1), d.loop, frames);
