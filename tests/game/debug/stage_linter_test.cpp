@@ -178,6 +178,21 @@ TEST_F(StageLinterTest, EachBrokenRoomGetsOneMessageNamingTheFault) {
                                                                     {"tw", "出口"}}));
        },
        "Canvas/Label #Text: the en text of ShellLabel needs "},
+      {"a Korean text with characters its face cannot draw",
+       [](json& s) {
+         SceneObject(s, "Canvas")["children"].push_back(
+             TextObject("Label", 600, 120, json::object(),
+                        {{"jp", "出口"}, {"en", "Exit"}, {"ko", "출구 ก ข ก"}, {"cn", "出口"}, {"tw", "出口"}}));
+       },
+       "Canvas/Label #Text: the ko text of ShellLabel has 3 characters its language's font face cannot draw (they "
+       "would show as boxes): \"กข\""},
+      {"a label empty in Traditional Chinese",
+       [](json& s) {
+         SceneObject(s, "Canvas")["children"].push_back(
+             TextObject("Label", 600, 120, json::object(),
+                        {{"jp", "出口"}, {"en", "Exit"}, {"ko", "출구"}, {"cn", "出口"}, {"tw", ""}}));
+       },
+       "Canvas/Label #Text: the tw text of ShellLabel is empty: its players would see an empty label"},
       {"key animation short of a picture",
        [](json& s) { SceneComponent(s, "Canvas/Rooms/1/1a/Lock", "UseKey")["images"].erase(1); },
        "Canvas/Rooms/1/1a/Lock #UseKey field \"images\": UseKey: images[1] is missing"},
