@@ -1,6 +1,7 @@
 // School.Hat: a stack of hats lifted one per tap. Each tap lifts the next hat (its sound, then the
 // hat rises and fades, and is put at the world origin); the tap after the last one brings every hat
-// back, the top one first. `count` survives between taps while the view stays open; hiding the
+// back, the top one first, where the taps left them: at the world origin (the canvas's bottom-left
+// corner), not on the stack. `count` survives between taps while the view stays open; hiding the
 // object puts every hat back at its local origin, opaque, and clears the count.
 //
 // A copy of the view (its parent's name holds "Clone": the hint dialog's, the album's) plays the
