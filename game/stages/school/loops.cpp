@@ -39,12 +39,21 @@ engine::Vec3 LocalPositionOf(const engine::Ref<engine::GameObject>& object) {
 
 }  // namespace
 
+std::vector<int> ClueLoop::ClueDigits(const char* list, size_t size) {
+  const engine::GameObject* puzzle = refObj.Get();
+  if (!puzzle || !links().answerOf || !links().answerOf(*puzzle))
+    ReportOnce(playAnimName + ": " +
+               (puzzle ? "refObj " + puzzle->Path() + " carries no puzzle answer" : std::string("refObj is not set")) +
+               "; the loop has no digits to show and only waits");
+  return Digits(list, size);
+}
+
 // Per digit: 3.4 s (the 3 s flight inside the 3.4 s spin); 1 s before and after.
 void Ball::BallAnim() {
   startPositions = {transforms.empty() ? engine::Vec3{} : LocalPositionOf(transforms[0])};
   const size_t balls = std::min(images.size(), transforms.size());
   Steps steps{Wait(1)};
-  for (int d : Digits(images.size() <= transforms.size() ? "images" : "transforms", balls)) {
+  for (int d : ClueDigits(images.size() <= transforms.size() ? "images" : "transforms", balls)) {
     steps.push_back(SetColor(Img(d), engine::Color::White()));
     steps.push_back(SetPosition(Tr(d), startPositions[0]));
     steps.push_back(PathMove(Tr(d), 3, PathType::CatmullRom));
@@ -62,7 +71,7 @@ void Goldfish::GoldfishAnim() {
   for (size_t i = 0; i < startPositions.size(); ++i) back.push_back(SetPosition(Tr(int(i)), startPositions[i]));
   back.push_back(Se(0));
   Steps steps{Wait(1)};
-  for (int d : Digits("transforms", transforms.size())) {
+  for (int d : ClueDigits("transforms", transforms.size())) {
     steps.push_back(Call(back));
     steps.push_back(MoveBy(Tr(d), 0, 110, 0.8f, LIN));
     steps.push_back(With(FadeTo(Img(0), 0.5f, 0.8f, LIN)));
@@ -79,7 +88,7 @@ void Goldfish::GoldfishAnim() {
 void MusicNote::MusicNoteAnim() {
   startPositions = {transforms.empty() ? engine::Vec3{} : LocalPositionOf(transforms[0])};
   Steps steps{Wait(1)};
-  for (int d : Digits("", AnswerDigits::NO_LIST)) {
+  for (int d : ClueDigits("", AnswerDigits::NO_LIST)) {
     steps.push_back(Call({SetColor(Img(0), CLEAR_BLACK), SetPosition(Tr(0), startPositions[0]), Se(0)}));
     if (d == 1) steps.push_back(SetScale(Tr(0), 0.8f));
     if (d == 0) steps.push_back(SetScale(Tr(0), 1.2f));

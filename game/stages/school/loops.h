@@ -15,17 +15,25 @@
 
 namespace School {
 
-class Ball : public Animation {
+// A loop that spells out the answer of the puzzle on `refObj`.
+class ClueLoop : public Animation {
+ protected:
+  // The answer's digits that pick an entry of a `list` of `size` entries; a loop without a puzzle
+  // to read is reported once (it only waits).
+  std::vector<int> ClueDigits(const char* list, size_t size);
+};
+
+class Ball : public ClueLoop {
  public:
   void BallAnim();
 };
 
-class Goldfish : public Animation {
+class Goldfish : public ClueLoop {
  public:
   void GoldfishAnim();
 };
 
-class MusicNote : public Animation {
+class MusicNote : public ClueLoop {
  public:
   void MusicNoteAnim();
 };

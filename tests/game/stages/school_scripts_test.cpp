@@ -428,7 +428,7 @@ TEST_F(LoopTest, ClueDigitsPastAListAreSkippedWithOneLogLine) {
 // ---- the linter ----
 
 // The linter reads the lists as authored: a member whose lists are too short is named with the
-// field, and so is a clue whose answer picks past a list.
+// field, and so are a clue whose answer picks past a list and a clue with no puzzle to read.
 TEST_F(SchoolTest, TheLinterReportsMembersWhoseListsAreTooShort) {
   GameScene s;
   AddMember<TouchAnimation>(s.View("1"), "School.UseScissors", 3);
@@ -439,6 +439,7 @@ TEST_F(SchoolTest, TheLinterReportsMembersWhoseListsAreTooShort) {
   hat->transforms.resize(1);
   Animation* ball = AddLoop(s, "School.Ball", "13");
   ball->transforms.resize(2);
+  AddMember<Animation>(s.View("4"), "School.Goldfish", 1);
   const std::vector<std::string> problems = StageLinter::Check("school.json", s.Roots());
   auto has = [&](const std::string& part) {
     size_t n = 0;
@@ -453,6 +454,7 @@ TEST_F(SchoolTest, TheLinterReportsMembersWhoseListsAreTooShort) {
   EXPECT_EQ(has("Stack/Member #School.Hat field \"transforms\": HatAnim: transforms[1] is missing"), 1u);
   EXPECT_EQ(has("Stack/Member #School.Hat field \"ses\""), 1u);
   EXPECT_EQ(has("BallAnim: answer \"13\" character 2 picks transforms[3], and transforms holds 2"), 1u);
+  EXPECT_EQ(has("4/Member #School.Goldfish: GoldfishAnim: refObj is not set; the loop has no digits to show"), 1u);
 }
 
 }  // namespace
