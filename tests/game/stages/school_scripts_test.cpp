@@ -267,11 +267,30 @@ TEST_F(HatTest, ACopyOfTheViewDemonstratesTheStackOverAndOver) {
 
 // ---- the exit key and the loupe ----
 
-TEST_F(SchoolTest, TheExitKeyFadesAtFiveAndAHalfSecondsAndNeverCallsBack) {
+// Tapped on its touch target: the key's sounds at 0.6, 1.9 and 4.2, the fade at 5.5 and the clear
+// scene at 7.0; the target's effect never runs (no flag), and the blocking panel stays up.
+TEST_F(SchoolTest, TheExitKeyLeavesTheStageWithoutTheTargetsEffect) {
+  TouchManager* door = nullptr;
   TouchAnimation* key = nullptr;
-  Author([&](GameScene& s) { key = AddItemUse(s, "School.UseKey"); });
+  Author([&](GameScene& s) {
+    door = s.AddTarget("1", "Door", {0, 0}, {400, 400});
+    door->enableFlagID = 5;
+    GameObject* o = door->gameObject();
+    key = dynamic_cast<TouchAnimation*>(o->Attach(engine::TypeRegistry::Find("School.UseKey")->Create()));
+    for (int i = 0; i < 3; ++i) {
+      auto* image = Add(o, "Picture" + std::to_string(i))->AddComponent<engine::Image>();
+      image->color = {1, 1, 1, 0};
+      image->raycastTarget = false;
+      key->images.push_back(image);
+    }
+    key->canvasGroups.push_back(Add(o, "Before")->AddComponent<engine::CanvasGroup>());
+    key->audios = {Clip("a", 0.1), Clip("b", 0.1), Clip("c", 0.1)};
+  });
   Launch();
-  Start(*key);
+  ASSERT_TRUE(key);
+  ASSERT_EQ(Tap(door), door->gameObject());
+  t0 = engine::Time::time;
+  EXPECT_TRUE(PanelUp());
   for (auto [at, sound] : {std::pair{0.6, 0}, {1.9, 1}, {4.2, 2}}) {
     Until(at - 0.02);
     EXPECT_FALSE(key->ses[size_t(sound)]->isPlaying()) << at;
@@ -287,7 +306,8 @@ TEST_F(SchoolTest, TheExitKeyFadesAtFiveAndAHalfSecondsAndNeverCallsBack) {
   EXPECT_FALSE(engine::SceneManager::HasPendingLoad());
   Until(7.02);
   EXPECT_EQ(engine::SceneManager::PendingBuildIndex(), 2);
-  EXPECT_TRUE(calls.empty());
+  EXPECT_FALSE(Flag(5));
+  EXPECT_TRUE(PanelUp());
 }
 
 class LoupeTest : public SchoolTest {
