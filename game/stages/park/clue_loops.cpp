@@ -121,14 +121,14 @@ void VendingMachine::VendingMachineAnim() {
   const std::string answer = RefAnswer();
   for (int d : Digits("images", AnswerDigits::NO_LIST)) {
     // Counted from 1: the first entry is the button of a 1.
+    const std::string where = "VendingMachineAnim: answer \"" + answer + "\": the digit " + std::to_string(d);
     if (d == 0) {
-      ReportOnce("VendingMachineAnim: answer \"" + answer +
-                 "\" has a 0, and the buttons count from 1 (images[d - 1]); it is skipped");
+      ReportOnce(where + " picks no entry, as the buttons count from 1 (images[d - 1]); it is skipped");
       continue;
     }
     if (size_t(d) > images.size()) {
-      ReportOnce("VendingMachineAnim: answer \"" + answer + "\" has a " + std::to_string(d) + ", which picks images[" +
-                 std::to_string(d - 1) + "], and images holds " + std::to_string(images.size()) + "; it is skipped");
+      ReportOnce(where + " picks images[" + std::to_string(d - 1) + "], and images holds " +
+                 std::to_string(images.size()) + "; it is skipped");
       continue;
     }
     digits.insert(digits.end(), {FadeIn(Img(d - 1), 1), FadeOut(Img(d - 1), 1)});

@@ -132,14 +132,14 @@ TEST_F(LintParkTest, WhatEachMemberAddressesIsChecked) {
        "Counter #Park.AmountDisplay: AmountDisplayAnim: answer \"31\" character 1 picks images[3], and images "
        "holds 3"},
       {"vending digit past its buttons", [](Park& p) { p.vending["components"][0]["images"] = Refs(2); },
-       "Vending #Park.VendingMachine: VendingMachineAnim: answer \"31\" has a 3, which picks images[2], and images "
+       "Vending #Park.VendingMachine: VendingMachineAnim: answer \"31\": the digit 3 picks images[2], and images "
        "holds 2"},
       {"vending digit 0",
        [](Park& p) {
          p.vending["children"].push_back({{"name", "Zero"}, {"components", {{{"type", "Answer"}, {"answer", "10"}}}}});
          p.vending["components"][0]["refObj"] = "./Zero";
        },
-       "VendingMachineAnim: answer \"10\" has a 0, and the buttons count from 1"},
+       "VendingMachineAnim: answer \"10\": the digit 0 picks no entry"},
       {"flight without a path", [](Park& p) { p.airship["components"][0].erase("pathArrays"); },
        "Airship #Park.AirShip field \"pathArrays\": AirShipAnim: pathArrays[0].path is empty"},
   };

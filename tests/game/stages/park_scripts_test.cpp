@@ -343,8 +343,9 @@ INSTANTIATE_TEST_SUITE_P(
     Park, ParkBadAnswers,
     ::testing::Values(BadAnswer{"Park.AmountDisplay", "2x", 4, "character 2 'x' is not a digit; it is skipped"},
                       BadAnswer{"Park.AmountDisplay", "71", 4, "picks images[7], and images holds 6; it is skipped"},
-                      BadAnswer{"Park.VendingMachine", "102", 6, "has a 0, and the buttons count from 1"},
-                      BadAnswer{"Park.VendingMachine", "81", 4, "has a 8, which picks images[7], and images holds 6"},
+                      BadAnswer{"Park.VendingMachine", "102", 6,
+                                "the digit 0 picks no entry, as the buttons count from 1"},
+                      BadAnswer{"Park.VendingMachine", "81", 4, "the digit 8 picks images[7], and images holds 6"},
                       BadAnswer{"Park.Swing", "0?", 5.4, "'?' is not a digit"}),
     [](const auto& info) {
       std::string name = std::string(info.param.type).substr(5) + "_";
