@@ -1,5 +1,6 @@
 #include "game/stages/beach_house/clue_loops.h"
 
+#include "engine/time/tween_manager.h"
 #include "game/animations/answer_digits.h"
 #include "game/animations/timeline_run.h"
 
@@ -24,6 +25,15 @@ void SpoutSpeed(TimelineRun& run, engine::Sequence*) {
     if (auto* emitter = spout->GetComponent<engine::ParticleSystem>()) emitter->startSpeed = SPEED;
 }
 
+// The fade of the digit before ends at the very moment the next digit starts: killed here, it
+// cannot write its last 0 over this 1 later in the same frame.
+void FullVolume(TimelineRun& run, engine::Sequence*) {
+  if (engine::AudioSource* blow = run.SoundAt(0)) {
+    engine::TweenManager::Main().KillByTarget(blow->handle());
+    blow->volume = 1;
+  }
+}
+
 const std::string& NameOrEmpty(const engine::GameObject* object) {
   static const std::string NONE;
   return object ? object->name : NONE;
@@ -43,8 +53,9 @@ void SeaOtter::SeaOtterAnim() {
 
 void Shell::ShellAnim() {
   auto timeline = std::make_unique<Timeline>(
-      Timeline{.name = "", .steps = {Wait(1)}, .atStart = {SetColor(Img(0), engine::Color::White()),
-                                                           SetColor(Img(1), engine::Color::White())}});
+      Timeline{.name = "",
+               .steps = {Wait(1)},
+               .atStart = {SetColor(Img(0), engine::Color::White()), SetColor(Img(1), engine::Color::White())}});
   Steps& steps = timeline->steps;
   for (int d : Digits("images", images.size())) {
     if (size_t(d) + 2 >= images.size()) {
@@ -70,7 +81,7 @@ void Whale::WhaleAnim() {
   }
   Steps steps = {Wait(1.1f)};
   for (int d : Digits("", AnswerDigits::NO_LIST)) {
-    steps.push_back(SetVolume(SeAt(0), 1));
+    steps.push_back(DoOn(SeAt(0), FullVolume, "the blow at full volume"));
     if (d == 0) steps.push_back(DoOn(Particles(0), SpoutSpeed<11>, "the spout's speed"));
     if (d == 1) steps.push_back(DoOn(Particles(0), SpoutSpeed<8>, "the spout's speed"));
     if (d == 2) steps.push_back(DoOn(Particles(0), SpoutSpeed<4>, "the spout's speed"));

@@ -20,14 +20,34 @@
 
 namespace BeachHouse {
 
-#define ESCAPE_BEACH_HOUSE_ITEM_USE(X) X(UseHandle) X(UseLighter) X(UseOpener) X(UseShakerLid) X(UseShavedIce) X(UseSyrup)
+class UseHandle : public TouchAnimation {
+ public:
+  const timeline::Timeline* PlayedTimeline() const override;
+};
 
-#define ESCAPE_DECLARE_MEMBER(Name)                                  \
-  class Name : public TouchAnimation {                               \
-   public:                                                           \
-    const timeline::Timeline* PlayedTimeline() const override;       \
-  };
-ESCAPE_BEACH_HOUSE_ITEM_USE(ESCAPE_DECLARE_MEMBER)
-#undef ESCAPE_DECLARE_MEMBER
+class UseLighter : public TouchAnimation {
+ public:
+  const timeline::Timeline* PlayedTimeline() const override;
+};
+
+class UseOpener : public TouchAnimation {
+ public:
+  const timeline::Timeline* PlayedTimeline() const override;
+};
+
+class UseShakerLid : public TouchAnimation {
+ public:
+  const timeline::Timeline* PlayedTimeline() const override;
+};
+
+class UseShavedIce : public TouchAnimation {
+ public:
+  const timeline::Timeline* PlayedTimeline() const override;
+};
+
+class UseSyrup : public TouchAnimation {
+ public:
+  const timeline::Timeline* PlayedTimeline() const override;
+};
 
 }  // namespace BeachHouse

@@ -25,23 +25,10 @@ void RewindLoop(TimelineRun& run, engine::Sequence*) {
 // and stop (linear); 6.9-7.9 the groups come back; onComplete at 8.4.
 const Timeline TURN_OFF = {
     .name = "TurnOff",
-    .steps = {Se(0),
-              FadeIn(Img(0), 1),
-              Wait(0.6f),
-              FadeOut(Group(0), 1),
-              With(FadeOut(Group(1), 1)),
-              Wait(0.6f),
-              DoOn(Obj(0), RewindLoop, "the fan's loop rewound"),
-              SetAlpha(Img(1), 0),
-              SetAlpha(Img(2), 0),
-              FadeIn(Img(1), 1, LIN),
-              FadeIn(Img(2), 1, LIN),
-              FadeOut(Img(2), 1, LIN),
-              With(FadeOut(Img(1), 1, LIN)),
-              Wait(0.7f),
-              FadeIn(Group(0), 1),
-              With(FadeIn(Group(1), 1)),
-              Wait(0.5f)},
+    .steps = {Se(0), FadeIn(Img(0), 1), Wait(0.6f), FadeOut(Group(0), 1), With(FadeOut(Group(1), 1)), Wait(0.6f),
+              DoOn(Obj(0), RewindLoop, "the fan's loop rewound"), SetAlpha(Img(1), 0), SetAlpha(Img(2), 0),
+              FadeIn(Img(1), 1, LIN), FadeIn(Img(2), 1, LIN), FadeOut(Img(2), 1, LIN), With(FadeOut(Img(1), 1, LIN)),
+              Wait(0.7f), FadeIn(Group(0), 1), With(FadeIn(Group(1), 1)), Wait(0.5f)},
     .useItemSound = false,
     .leadInFrame = true};
 

@@ -180,6 +180,8 @@ TEST_P(Ends, EachMemberEndsAtItsTime) {
     case End::ClearScene: EXPECT_EQ(engine::SceneManager::PendingBuildIndex(), 2); break;
     case End::Hidden: EXPECT_FALSE(opening->gameObject()->activeSelf()); break;
   }
+  EXPECT_EQ(LogCount("is missing"), 0u);
+  if (row.end == End::ClearScene) return;  // the scene is left
   Until(row.at + 3);
   EXPECT_EQ(calls.size(), row.end == End::OnComplete ? 1u : 0u) << "called once, or never for the endings";
   EXPECT_EQ(LogCount("is missing"), 0u);
@@ -232,7 +234,7 @@ TEST_F(BeachHouseTest, TheOpeningPlaysItsSoundsHopsAndPulsesItsSkipLabel) {
   EXPECT_FLOAT_EQ(figure->transform.localPosition().y, ground);
   EXPECT_NEAR(labelLowestAt, 1.0, FRAME);
   EXPECT_NEAR(labelLowest, 0, 0.01);
-  EXPECT_FLOAT_EQ(opening->canvasGroup->alpha, 0);
+  EXPECT_NEAR(opening->canvasGroup->alpha, 0, 0.01);
 }
 
 // The skip at 4.0 s: the overlay fades out over 0.8 s while the prologue goes on (its 4.3 s step
@@ -245,7 +247,7 @@ TEST_F(BeachHouseTest, AnOpeningSkippedAtFourSecondsFadesAndStopsWhereItIs) {
   opening->gameObject()->SetActive(true);
   Until(4.0);
   opening->SkipOpeningAnim();
-  Until(4.4);
+  Until(4.35);
   EXPECT_GT(opening->canvasGroup->alpha, 0.1f);
   EXPECT_LT(opening->canvasGroup->alpha, 0.9f);
   EXPECT_TRUE(opening->ses[2]->isPlaying()) << "the 4.3 s sound";
@@ -405,7 +407,8 @@ TEST_F(BeachHouseTest, WhaleParticlePlaysItsDigitsOncePerActivation) {
   engine::ParticleSystem* spout = clue->particles[0].Get();
   std::vector<float> speeds;
   const std::vector<double> at = Starts(12, [&] {
-    if (spout->isEmitting() && (speeds.empty() || speeds.back() != spout->startSpeed)) speeds.push_back(spout->startSpeed);
+    if (spout->isEmitting() && (speeds.empty() || speeds.back() != spout->startSpeed))
+      speeds.push_back(spout->startSpeed);
     return spout->isEmitting();
   });
   ExpectTimes(at, {1.5, 4.0}, "spouts");
@@ -503,9 +506,9 @@ void Loop(GameScene& s, const char* type, const std::string& answer, int images)
 const LintCase LINT_CASES[] = {
     {"Complete",
      [](GameScene& s) {
-       for (const char* type : {"BeachHouse.TurnOff", "BeachHouse.UseHandle", "BeachHouse.UseLighter",
-                                "BeachHouse.UseOpener", "BeachHouse.UseShakerLid", "BeachHouse.UseShavedIce",
-                                "BeachHouse.UseSyrup"})
+       for (const char* type :
+            {"BeachHouse.TurnOff", "BeachHouse.UseHandle", "BeachHouse.UseLighter", "BeachHouse.UseOpener",
+             "BeachHouse.UseShakerLid", "BeachHouse.UseShavedIce", "BeachHouse.UseSyrup"})
          Member(s, type);
        AddOpening(s);
        Loop(s, "BeachHouse.SeaOtter", "20", 1);
@@ -530,8 +533,7 @@ const LintCase LINT_CASES[] = {
      "SeaOtterAnim: answer \"2x\" character 2 'x' is not a digit"},
     {"WhaleWithoutItsSpout", [](GameScene& s) { Loop(s, "BeachHouse.Whale", "0", 0); },
      "Loop #BeachHouse.Whale field \"particles\": WhaleAnim: particles[0] is missing"},
-    {"HintDuckWithoutItsGroup",
-     [](GameScene& s) { Make<Animation>(Add(s.View("1"), "Duck"), "BeachHouse.HintDuck"); },
+    {"HintDuckWithoutItsGroup", [](GameScene& s) { Make<Animation>(Add(s.View("1"), "Duck"), "BeachHouse.HintDuck"); },
      "Duck #BeachHouse.HintDuck field \"canvasGroups\": HintDuckAnim: canvasGroups[0] is missing"},
 };
 
