@@ -317,6 +317,77 @@ TEST_F(BeachHouseTest, SeaOtterFlashesThreeTimesForTwoAndOnceForZero) {
   EXPECT_NEAR(otter->seq.Duration(false), 4.6, 1e-4);
 }
 
+// Shell "10": the closed shells are made opaque white when the loop is built; shell 1 opens first
+// (its open picture two places further on), then shell 0, 2.4 s later.
+TEST_F(BeachHouseTest, ShellOpensTheShellOfEachDigitInTurn) {
+  Animation* shell = nullptr;
+  Author([&](GameScene& s) {
+    shell = Make<Animation>(Add(s.View("2a"), "Shell"), "BeachHouse.Shell");
+    for (int i = 0; i < 4; ++i) {
+      engine::Image* picture = Picture(shell->gameObject(), "P" + std::to_string(i));
+      picture->color = {0.5f, 0.5f, 0.5f, 0};
+      shell->images.push_back(picture);
+    }
+    shell->audios = {Clip("se", 0.1)};
+    shell->refObj = Puzzle(s, "10");
+  });
+  Launch();
+  Room::instance->Warp("2a");
+  Mark();
+  auto alphas = [&] {
+    std::vector<float> out;
+    for (auto& image : shell->images) out.push_back(image->color.a);
+    return out;
+  };
+  EXPECT_EQ(shell->images[0]->color, engine::Color::White());
+  EXPECT_EQ(shell->images[1]->color, engine::Color::White());
+  Until(1.8);
+  EXPECT_EQ(alphas(), (std::vector<float>{1, 0, 0, 1})) << "shell 1 open";
+  Until(3.3);
+  EXPECT_EQ(alphas(), (std::vector<float>{1, 1, 0, 0})) << "both closed";
+  Until(4.2);
+  EXPECT_EQ(alphas(), (std::vector<float>{0, 1, 1, 0})) << "shell 0 open";
+}
+
+struct SkipCase {
+  const char* type;
+  const char* answer;
+  int images;
+  const char* logged;
+  double round;  // what the digits left make of a round
+};
+
+void PrintTo(const SkipCase& c, std::ostream* os) { *os << c.type << " \"" << c.answer << "\""; }
+
+class SkippedCharacters : public BeachHouseTest, public ::testing::WithParamInterface<SkipCase> {};
+
+// A character the loop cannot show is left out with one log line; the rest of the answer plays.
+TEST_P(SkippedCharacters, AreLoggedOnceAndLeftOutOfTheRound) {
+  const SkipCase& c = GetParam();
+  Animation* loop = nullptr;
+  Author([&](GameScene& s) {
+    loop = Make<Animation>(Add(s.View("2a"), "Loop"), c.type);
+    for (int i = 0; i < c.images; ++i) loop->images.push_back(Picture(loop->gameObject(), "P" + std::to_string(i)));
+    loop->audios = {Clip("se", 0.1)};
+    loop->refObj = Puzzle(s, c.answer);
+  });
+  Launch();
+  Room::instance->Warp("2a");
+  Seconds(2 * c.round + 0.5);
+  EXPECT_NEAR(loop->seq.Duration(false), c.round, 1e-4);
+  EXPECT_EQ(LogCount(c.logged), 1u);
+  EXPECT_EQ(LogCount("is missing"), 0u);
+}
+
+// SeaOtter "2x0": 1 + three flashes and 0.7 + one flash and 0.7 + 1. Shell "20" with two shells:
+// 1 + the '0' (2.4) + 1.
+INSTANTIATE_TEST_SUITE_P(
+    BeachHouse, SkippedCharacters,
+    ::testing::Values(SkipCase{"BeachHouse.SeaOtter", "2x0", 1, "character 2 'x' is not a digit; it is skipped", 4.6},
+                      SkipCase{"BeachHouse.Shell", "20", 4,
+                               "digit 2 opens the shell images[4], and images holds 4; it is skipped", 4.4}),
+    [](const auto& info) { return std::string(info.param.type).substr(sizeof("BeachHouse")); });
+
 // Whale: the spout's speed by digit, 4 s per digit after 1.1 s; a digit without a speed (3) spouts
 // at the speed before it. The sound is at full volume at each spout and fades out after 2 s.
 TEST_F(BeachHouseTest, WhaleSpoutsAtTheSpeedOfEachDigitAndKeepsItForAThree) {
