@@ -177,13 +177,16 @@ TEST_P(Ends, EachMemberEndsAtItsTime) {
       ASSERT_EQ(calls.size(), 1u);
       EXPECT_NEAR(calls[0], row.at, FRAME / 2);
       break;
-    case End::ClearScene: EXPECT_EQ(engine::SceneManager::PendingBuildIndex(), 2); break;
+    case End::ClearScene:
+      EXPECT_EQ(engine::SceneManager::PendingBuildIndex(), 2);
+      EXPECT_TRUE(calls.empty()) << "the ending never calls onComplete";
+      EXPECT_EQ(LogCount("is missing"), 0u);
+      break;
     case End::Hidden: EXPECT_FALSE(opening->gameObject()->activeSelf()); break;
   }
-  EXPECT_EQ(LogCount("is missing"), 0u);
   if (row.end == End::ClearScene) return;  // the scene is left
   Until(row.at + 3);
-  EXPECT_EQ(calls.size(), row.end == End::OnComplete ? 1u : 0u) << "called once, or never for the endings";
+  EXPECT_EQ(calls.size(), row.end == End::OnComplete ? 1u : 0u) << "called once, or never for the opening";
   EXPECT_EQ(LogCount("is missing"), 0u);
 }
 
