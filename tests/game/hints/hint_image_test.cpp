@@ -3,6 +3,7 @@
 // enlarged view with its text and warp button, and the unlock panels.
 #include "engine/ui/event_trigger.h"
 #include "game/hints/hint_hand.h"
+#include "game/localization/json_reader.h"
 #include "game/rooms/supplements_manager.h"
 #include "hint_dialog_fixture.h"
 
@@ -306,6 +307,46 @@ TEST_F(HintImageTest, TheUnlockPanels) {
   unlock().OnRewardEarned();  // what the main-thread queue delivers after a watched ad
   EXPECT_EQ(Tiles().size(), 1u);
   EXPECT_FALSE(image().dialog->activeSelf());
+}
+
+}  // namespace
+}  // namespace gametest
+
+namespace gametest {
+namespace {
+
+// The words of the dialog: a kind outside the table leaves a label as it is; the sentence of the
+// lowest unset flag comes from the "hint" table in the current language, empty past its end.
+TEST_F(HintImageTest, TheDialogsWordsFollowTheKindAndTheLanguage) {
+  AuthorHints([](GameScene& s, HintImage&) {
+    s.game->language = Language::Name::KO;
+    s.managers->AddComponent<JsonReader>();
+    Add(s.canvas, "Sentence")->AddComponent<HintDialog>();
+  });
+  Launch();
+  // Set after the reader's first frame, which reads the game's own resource.
+  JsonReader::instance->jsonData.hintText = {HintText{{"一", "one", "하나", "一", "壹"}},
+                                             HintText{{"二", "two", "둘", "二", "貳"}}};
+  engine::Text label;
+  label.text = "as authored";
+  const auto* words = s().canvas->Find("HintDialog")->GetComponent<HintButtonText>();
+  words->ChangeText(&label, static_cast<Type>(7));
+  EXPECT_EQ(label.text, "as authored");
+  words->ChangeText(&label, Type::UseItem);
+  EXPECT_EQ(label.text, "ko:mystery");
+
+  auto* sentence = s().canvas->Find("Sentence")->GetComponent<HintDialog>();
+  sentence->hintText = s().canvas->Find("Sentence")->AddComponent<engine::Text>();
+  struct Case {
+    int flagsSet;
+    const char* text;
+  };
+  for (const Case& c : {Case{0, "하나"}, Case{1, "둘"}, Case{2, ""}}) {
+    SetFlags(c.flagsSet);
+    sentence->ChangeHintText();
+    EXPECT_EQ(sentence->hintText->text, c.text) << c.flagsSet << " flags set";
+  }
+  EXPECT_EQ(LogCount("no hint sentence for flag 3"), 1u);
 }
 
 }  // namespace
