@@ -256,7 +256,9 @@ void PatternAnswer(const HintTileKit& kit, GameObject& obj, Pattern& p, Sequence
   }
   GameObject* handTemplate = kit.patternAnswerHand.Get();
   if (!handTemplate || !obj.scene()) {
-    read.Unset(0, "patternAnswerHand");
+    engine::Log::Error("HintImage.SetAnswer: " + obj.Path() +
+                       " #Pattern: " + (!handTemplate ? "patternAnswerHand is not set" : "the copy is not in a scene") +
+                       "; the answer is not drawn");
     return;
   }
   std::vector<Vec3> stops;

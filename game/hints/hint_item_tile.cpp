@@ -54,12 +54,13 @@ GameObject* HintItem(const HintTileKit& kit, HintAnimations& anims, const Item& 
   GameObject* container = kit.hintImage.Get();
   GameObject* imageTemplate = kit.imageTemplate.Get();
   GameObject* button = i >= 0 && static_cast<size_t>(i) < kit.hintButtons.size() ? kit.hintButtons[i].Get() : nullptr;
-  if (!container || !imageTemplate || !button) {
+  if (!container || !container->scene() || !imageTemplate || !button) {
     engine::Log::Error("HintImage.HintItem: no item tile for hint " + std::to_string(i) + " of " +
                        Item::NameOf(itemData.name) + ": " +
-                       (!container       ? "hintImage is not set"
-                        : !imageTemplate ? "imageTemplate is not set"
-                                         : "there is no hint button " + std::to_string(i)));
+                       (!container            ? "hintImage is not set"
+                        : !container->scene() ? "hintImage is not in a scene"
+                        : !imageTemplate      ? "imageTemplate is not set"
+                                              : "there is no hint button " + std::to_string(i)));
     return nullptr;
   }
   const Vec2 buttonSize = button->transform.RectSize();
@@ -109,9 +110,12 @@ GameObject* HintItem(const HintTileKit& kit, HintAnimations& anims, const Item& 
 GameObject* SetUseItem(const HintTileKit& kit, HintAnimations& anims, GameObject& hintMask, const Item& itemData) {
   GameObject* rounded = kit.roundedImageTemplate.Get();
   GameObject* plain = kit.imageTemplate.Get();
-  if (!rounded || !plain) {
+  if (!rounded || !plain || !hintMask.scene()) {
     engine::Log::Error("HintImage.SetUseItem: no badge for " + Item::NameOf(itemData.name) + " on " + hintMask.Path() +
-                       ": " + (!rounded ? "roundedImageTemplate" : "imageTemplate") + " is not set");
+                       ": " +
+                       (!rounded ? "roundedImageTemplate is not set"
+                        : !plain ? "imageTemplate is not set"
+                                 : "the tile is not in a scene"));
     return nullptr;
   }
   const float w = hintMask.transform.RectSize().x;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "engine/data/scene_loader.h"
 #include "engine/render/detail/software_backend.h"
@@ -118,6 +119,43 @@ TEST_F(RoundedImageDrawTest, ASpriteIsCutIntoPiecesThatAllAskForTheWholePicture)
     covered += c.uv.Width();
   }
   EXPECT_NEAR(covered, 1, 1e-4f);  // side by side, they span the picture once
+}
+
+// A sheet for the eye (out/rounded_image/settings.png): radius 0, one segment, three, twenty, a
+// radius beyond half the side, a sprite, and a turned and half-transparent badge.
+TEST_F(RoundedImageDrawTest, ASheetOfSettingsIsWrittenForTheEye) {
+  struct Sample {
+    float radius;
+    int segments;
+    bool sprite;
+    float degrees;
+    float alpha;
+  };
+  const Sample samples[] = {{0, 5, false, 0, 1},     {60, 1, false, 0, 1},   {60, 3, false, 0, 1},
+                            {60, 20, false, 0, 1},   {500, 20, false, 0, 1}, {60, 20, true, 0, 1},
+                            {40, 8, false, 30, 0.5f}};
+  GameObject* canvas = image->gameObject()->parent();
+  image->gameObject()->SetActive(false);
+  for (size_t i = 0; i < std::size(samples); ++i) {
+    const Sample& s = samples[i];
+    GameObject* o = AddBox(scene, canvas, "Sample" + std::to_string(i),
+                           {i % 2 ? 250.0f : -250.0f, 700.0f - 400.0f * float(i / 2)}, {400, 240});
+    o->transform.SetLocalRotation(s.degrees);
+    auto* sample = o->AddComponent<RoundedImage>();
+    sample->SetCorners(s.radius, s.segments);
+    sample->color = {0.35f, 0.55f, 0.8f, s.alpha};
+    if (s.sprite) {
+      Bitmap stripes(64, 64);
+      for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) stripes.Set(x, y, (x / 8 + y / 8) % 2 ? 0xFFFFFFFFu : 0xFFE0A040u);
+      sample->sprite = Sprite::FromBitmap(std::move(stripes));
+      sample->color = Color::White();
+    }
+  }
+  renderer.Build(scene, list);
+  backend->Render(list);
+  std::string error;
+  EXPECT_TRUE(backend->SaveScreenshot(ESCAPE_SOURCE_DIR "/out/rounded_image/settings.png", error)) << error;
 }
 
 TEST(RoundedImage, LoadsFromSceneDataByItsFields) {
