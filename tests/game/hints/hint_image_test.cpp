@@ -351,3 +351,39 @@ TEST_F(HintImageTest, TheDialogsWordsFollowTheKindAndTheLanguage) {
 
 }  // namespace
 }  // namespace gametest
+
+namespace gametest {
+namespace {
+
+// The authors' switches: openAllHints opens every hint 0.1 s (real time) after the dialog is
+// shown, without an ad; while the debug panel is shown each tile names its view.
+TEST_F(HintImageTest, OpenAllHintsAndTheDebugPanelsNameLabels) {
+  AuthorHints([](GameScene& s, HintImage& h) {
+    s.game->openAllHints = true;
+    GameObject* panel = Add(s.canvas, "DebugPanel");
+    h.debugManager = panel;
+    GameObject* label = Add(panel, "BackName", {0, 0}, {300, 80});
+    label->AddComponent<engine::Text>();
+    label->SetActive(false);
+    h.backName = label;
+    h.hints.push_back(Entry({Detail(Type::Mystery, s.View("2a")), Detail(Type::Answer, s.View("2b"))}));
+  });
+  Launch();
+  image().HintButton();
+  Frames(5);
+  EXPECT_TRUE(Tiles().empty());
+  Frames(2);
+  ASSERT_EQ(Tiles().size(), 2u);
+  GameObject* label = Tiles()[1]->GetChild(0)->Find("BackName(Clone)");
+  ASSERT_TRUE(label);
+  auto* text = label->GetComponent<engine::Text>();
+  EXPECT_EQ(text->text, "back_2b");
+  EXPECT_EQ(text->fontSize, 70);
+  // The lower left corner, 10 units in, in the copy's own (unscaled) units.
+  const float ratio = image().ratio();
+  EXPECT_NEAR(label->transform.localPosition().x, 150 - 540 + 10, 1e-3);
+  EXPECT_NEAR(label->transform.localPosition().y, -250 / ratio + 40 + 10, 1e-2);
+}
+
+}  // namespace
+}  // namespace gametest
