@@ -427,6 +427,9 @@ def view4f_bg():
          zoom(wall4.tv, 2.4, 60, 200)]
     for i, c in enumerate((CORAL, TURQ, YELLOW, SEA, GREEN)):
         s.append(rect(140 + i * 70, 1010, 60, 170, c, r=6))
+    # the basket beside the books, as the wall shows it
+    s.append(group(ellipse(0, 0, 84, 53, CREAM, sw=6), tx=776, ty=1124))
+    s.append(path('M710 1071 C732 1018 820 1018 842 1071', 'none', stroke=WOOD_DK, sw=8))
     return '\n'.join(s)
 
 
