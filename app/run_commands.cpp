@@ -10,8 +10,8 @@
 #include <thread>
 
 #include "app/commands.h"
-#include "app/runtime.h"
 #include "app/live_reload.h"
+#include "app/runtime.h"
 #include "app/script_runner.h"
 #include "app/session_recorder.h"
 #include "app/start_data.h"
@@ -139,7 +139,8 @@ int PlayCommand(const CommandLine& cl) {
       std::fprintf(stderr, "escape: %s\n", error.c_str());
       return 2;
     }
-    recorder = std::make_unique<SessionRecorder>(runtime, cl.step, [&file](const std::string& text) { file.Write(text); });
+    recorder =
+        std::make_unique<SessionRecorder>(runtime, cl.step, [&file](const std::string& text) { file.Write(text); });
     recorder->WriteRaw(RecordingHeader(cl));
     runtime.SetObserver(recorder.get());
     runtime.SetHeadlessScreenshots(true);

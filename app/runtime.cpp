@@ -89,10 +89,7 @@ bool Runtime::Start(const RuntimeOptions& options, std::string& error) {
   events_ = std::make_unique<EventSystem>();
 
   loop_.SetHooks({
-      .input = [this] {
-        if (window_) pump_->Poll(*this);
-        DeliverQueued();
-      },
+      .input = [this] { TakeInput(); },
       .render = [this] { DrawFrame(window_ != nullptr && presentFrame_); },
       .audio = [](float dt) { Audio::Advance(dt); },
       .sceneLoad = [this] { PerformSceneLoad(); },
@@ -165,10 +162,15 @@ void Runtime::Advance(double seconds, double step) {
 }
 
 void Runtime::QueuePointer(PointerEvent event) {
-  const auto kind = event.kind == PointerEvent::Kind::Down ? InputEvent::Kind::Down
+  const auto kind = event.kind == PointerEvent::Kind::Down   ? InputEvent::Kind::Down
                     : event.kind == PointerEvent::Kind::Move ? InputEvent::Kind::Move
                                                              : InputEvent::Kind::Up;
   inputQueue_.push_back({kind, event.canvas, {}, {}});
+}
+
+void Runtime::TakeInput() {
+  if (window_) pump_->Poll(*this);
+  DeliverQueued();
 }
 
 void Runtime::DeliverQueued() {
@@ -293,7 +295,8 @@ void Runtime::OnKeyDown(Key key) {
     std::string path = Storage::PathOf("screenshot-" + std::to_string(Time::frameCount) + ".png");
     std::string problem;
     if (observer_) observer_->ScreenshotTaken(path);
-    if (headlessShots_ ? SaveHeadlessScreenshot(path, problem) : SaveScreenshot(path, problem)) Log::Info("screenshot saved: " + path);
+    if (headlessShots_ ? SaveHeadlessScreenshot(path, problem) : SaveScreenshot(path, problem))
+      Log::Info("screenshot saved: " + path);
     else Log::Error(problem);
     return;
   }

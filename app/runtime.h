@@ -139,6 +139,8 @@ class Runtime : private engine::PlatformListener {
   void FollowAway();
   // A window's wall clock, or a headless run's sum of steps.
   double AwayClock() const;
+  // The input phase: a window's events join the queue, then the frame takes its share of it.
+  void TakeInput();
   void DeliverQueued();
   void Deliver(const InputEvent& event);
   void DrawFrame(bool present);

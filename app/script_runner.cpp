@@ -113,9 +113,7 @@ bool ScriptRunner::Execute(const ScriptCommand& c, std::string& why) {
       Vec2 p;
       return ResolvePoint(a[0], p, why) && Tap(p, std::llround(c.numbers[0]));
     }
-    case Kind::TapXY:
-      LayOut();
-      return Tap({float(c.numbers[0]), float(c.numbers[1])}, std::llround(c.numbers[2]));
+    case Kind::TapXY: LayOut(); return Tap({float(c.numbers[0]), float(c.numbers[1])}, std::llround(c.numbers[2]));
     case Kind::Down:
       LayOut();
       Pointer(PointerEvent::Kind::Down, c.numbers);

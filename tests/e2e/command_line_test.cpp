@@ -104,7 +104,8 @@ TEST(PlayScript, ParsesEveryCommand) {
 
 TEST(PlayScript, ReadsHoldsAndPointerCommandsAsNumbers) {
   std::string error;
-  auto script = ParsePlayScript("tap A\ntap A hold 7\ntapxy 1.5 2 hold 3\ndown 1 2\nmove 3 4 5 6\nup 7 8\n", "s.play", error);
+  auto script =
+      ParsePlayScript("tap A\ntap A hold 7\ntapxy 1.5 2 hold 3\ndown 1 2\nmove 3 4 5 6\nup 7 8\n", "s.play", error);
   ASSERT_TRUE(script) << error;
   const std::vector<std::vector<double>> numbers = {{1}, {7}, {1.5, 2, 3}, {1, 2}, {3, 4, 5, 6}, {7, 8}};
   ASSERT_EQ(script->size(), numbers.size());

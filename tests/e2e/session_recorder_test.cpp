@@ -87,12 +87,12 @@ TEST_F(SessionRecorderTest, ATapIsWrittenAsThePathTheRunnerTapsOrAsItsPoint) {
     const char* written;
   };
   const Case cases[] = {
-      {{600, 1000}, "tap Canvas/Button"},       // off centre, still the button
-      {{100, 100}, "tapxy 100 100"},            // nothing there
-      {{540, 1560}, "tap Canvas/Cover"},        // the cover lies on top
-      {{290, 1560}, "tapxy 290 1560"},          // the covered target: its centre is the cover's
-      {{240, 360}, "tap Canvas/Twin"},          // the first of two of the same name
-      {{840, 360}, "tapxy 840 360"},            // the second: its path finds the first
+      {{600, 1000}, "tap Canvas/Button"},  // off centre, still the button
+      {{100, 100}, "tapxy 100 100"},       // nothing there
+      {{540, 1560}, "tap Canvas/Cover"},   // the cover lies on top
+      {{290, 1560}, "tapxy 290 1560"},     // the covered target: its centre is the cover's
+      {{240, 360}, "tap Canvas/Twin"},     // the first of two of the same name
+      {{840, 360}, "tapxy 840 360"},       // the second: its path finds the first
   };
   for (const Case& c : cases) {
     Start("data");

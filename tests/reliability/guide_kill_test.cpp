@@ -82,7 +82,8 @@ TEST(GuideKillTest, TheSampleItemNeverReachesTheSaveFileWhenKilledMidLesson) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
   while (!fs::exists(fs::path(shots) / "lesson.png") && std::chrono::steady_clock::now() < deadline) {
     int status = 0;
-    if (waitpid(child, &status, WNOHANG) == child) FAIL() << "the run ended before the lesson: " << reliability::ReadBytes(dir / "lesson.txt");
+    if (waitpid(child, &status, WNOHANG) == child)
+      FAIL() << "the run ended before the lesson: " << reliability::ReadBytes(dir / "lesson.txt");
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   ASSERT_EQ(kill(child, SIGKILL), 0);
@@ -90,13 +91,13 @@ TEST(GuideKillTest, TheSampleItemNeverReachesTheSaveFileWhenKilledMidLesson) {
   ASSERT_TRUE(fs::exists(fs::path(shots) / "lesson.png")) << "the lesson was never reached";
 
   EXPECT_EQ(fs::exists(fs::path(killed) / save), savedBefore);
-  EXPECT_EQ(reliability::ReadBytes(fs::path(killed) / save), bytesBefore)
-      << "the save file changed during the lesson";
+  EXPECT_EQ(reliability::ReadBytes(fs::path(killed) / save), bytesBefore) << "the save file changed during the lesson";
 
   // The relaunch: the box is as it was before the lesson, empty.
-  const std::string relaunch = Write(dir, "continue.play", CONTINUE +
-                                                               "expect shown CanvasGame/ItemBox/Viewport/Content/"
-                                                               "SlotTemplate(Clone)\n");
+  const std::string relaunch = Write(dir, "continue.play",
+                                     CONTINUE +
+                                         "expect shown CanvasGame/ItemBox/Viewport/Content/"
+                                         "SlotTemplate(Clone)\n");
   EXPECT_EQ(Wait(StartRun(relaunch, killed, shots, dir / "continue.txt")), 1);
   const std::string output = reliability::ReadBytes(dir / "continue.txt");
   EXPECT_NE(output.find("no object at \"CanvasGame/ItemBox/Viewport/Content/SlotTemplate(Clone)\""), std::string::npos)
