@@ -36,10 +36,10 @@ const std::string BEFORE_LESSON = std::string("wait 2.2\ntap CanvasTitle/TapStar
 const std::string INTO_LESSON = std::string("tap ") + GUIDE + "/Tap/Panel/Next\nwait 0.8\nexpect shown " + GUIDE +
                                 "/UseItem\nexpect shown CanvasGame/ItemBox/Viewport/Content/SlotTemplate(Clone)\n"
                                 "shot lesson\nwait 600\n";
-// A continued game: the box as the save file has it, no guide.
-const std::string CONTINUE =
-    "wait 2.2\ntap CanvasTitle/TapStart\nidle\nexpect scene 1\nexpect hidden CanvasGame/Tutorial/Guide\n"
-    "expect shown CanvasGame/ItemBox\n";
+// The relaunch: whether the title calls it a new game or a continued one, the box is as the save
+// file has it (the guide of a new game shows no sample before its item lesson).
+const std::string RELAUNCH =
+    "wait 2.2\ntap CanvasTitle/TapStart\nidle\nexpect scene 1\nexpect shown CanvasGame/ItemBox\n";
 
 pid_t StartRun(const std::string& script, const std::string& data, const std::string& shots, const std::string& log) {
   pid_t child = fork();
@@ -95,7 +95,7 @@ TEST(GuideKillTest, TheSampleItemNeverReachesTheSaveFileWhenKilledMidLesson) {
 
   // The relaunch: the box is as it was before the lesson, empty.
   const std::string relaunch = Write(dir, "continue.play",
-                                     CONTINUE +
+                                     RELAUNCH +
                                          "expect shown CanvasGame/ItemBox/Viewport/Content/"
                                          "SlotTemplate(Clone)\n");
   EXPECT_EQ(Wait(StartRun(relaunch, killed, shots, dir / "continue.txt")), 1);
