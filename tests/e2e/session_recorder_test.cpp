@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/start_data.h"
+#include "engine/platform/storage.h"
+#include "game/state/save_data.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -145,6 +149,35 @@ TEST_F(SessionRecorderTest, AReplayOfARecordingRecordsTheSameScript) {
   std::string failure;
   ASSERT_TRUE(runner.Run(*commands, failure)) << failure;
   EXPECT_EQ(Finish(), recorded);
+}
+
+TEST_F(SessionRecorderTest, TheDataASessionStartedFromTravelsInTheHeaderAndNeverOverwritesAPlayersFiles) {
+  const std::string save = SaveData::DefaultFileName();
+  const std::string bytes = std::string("{\"a\": 1}\n\0\xff", 11);
+  engine::Storage::SetDataDir((dir_ / "recorded").string());
+  ASSERT_TRUE(engine::Storage::WriteAtomic(save, bytes).ok);
+  const std::string header = StartDataHeader(ReadStartFiles());
+
+  std::vector<StartFile> files;
+  std::string error;
+  ASSERT_TRUE(ParseStartData(header, "r.play", files, error)) << error;
+  engine::Storage::SetDataDir((dir_ / "replay").string());
+  ASSERT_TRUE(PlaceStartFiles(files, error)) << error;
+  std::string placed;
+  ASSERT_TRUE(engine::Storage::ReadAll(save, placed).ok);
+  EXPECT_EQ(placed, bytes);
+  // A second replay into the same folder would overwrite what the first one played.
+  EXPECT_FALSE(PlaceStartFiles(files, error));
+  EXPECT_NE(error.find("replay it with --data-dir of an empty folder"), std::string::npos) << error;
+
+  for (const char* line : {"# data: elsewhere.json 00\n", "# data: SAVE 0g\n"}) {
+    std::string text = line;
+    if (size_t at = text.find("SAVE"); at != std::string::npos) text.replace(at, 4, save);
+    files.clear();
+    EXPECT_FALSE(ParseStartData("idle\n" + text, "r.play", files, error)) << text;
+    EXPECT_NE(error.find("r.play:2: a data line is NAME HEX of a start file"), std::string::npos) << error;
+  }
+  EXPECT_EQ(StartDataHeader({}), "# start: an empty data folder (a new game)\n");
 }
 
 }  // namespace
