@@ -39,6 +39,12 @@ TEST(CommandLine, ParsesEachCommandAndItsFlags) {
   auto lint = ParseCommandLine({"lint", "content"}, error);
   ASSERT_TRUE(lint);
   EXPECT_EQ(lint->lintDir, "content");
+  auto texts = ParseCommandLine({"texts", "import", "po", "--content", "c"}, error);
+  ASSERT_TRUE(texts) << error;
+  EXPECT_EQ(texts->command, CommandKind::Texts);
+  EXPECT_FALSE(texts->textsExport);
+  EXPECT_EQ(texts->textsDir, "po");
+  EXPECT_EQ(texts->content, "c");
   EXPECT_EQ(ParseCommandLine({}, error)->command, CommandKind::Help);
 }
 
@@ -60,6 +66,8 @@ TEST(CommandLine, RejectsWhatItDoesNotKnowWithOneLine) {
       {{"play", "--record", "s.play", "--scene", "1"}, "--record starts at the title"},
       {{"play", "--record", "s.play", "--watch"}, "--record and --watch do not go together"},
       {{"run", "--script", "a", "--record", "b"}, "unknown flag \"--record\""},
+      {{"texts", "export"}, "escape texts needs export DIR or import DIR"},
+      {{"texts", "merge", "po"}, "escape texts needs export DIR or import DIR"},
   };
   for (const Case& c : cases) {
     std::string error;
