@@ -15,6 +15,7 @@
 #include "app/script_runner.h"
 #include "app/session_recorder.h"
 #include "app/start_data.h"
+#include "app/step_pacer.h"
 #include "engine/data/assets.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/device.h"
@@ -69,20 +70,16 @@ bool StartRuntime(Runtime& runtime, const CommandLine& cl, bool window, int& exi
 // runs, in order, however late it is: a slow frame is followed by the steps it owes, laid out but
 // only the last one drawn. So a session sees the same frames as a headless replay of it does.
 void PlayLoop(Runtime& runtime, const CommandLine& cl, LiveReload* reload) {
-  const double step = cl.step;
-  const double start = engine::MonotonicSeconds();
-  long long stepsRun = 0;
+  StepPacer pacer(cl.step, engine::MonotonicSeconds());
   int shown = 0;
-  auto due = [&] { return start + double(stepsRun) * step; };
   while (!runtime.quitRequested() && !(cl.quitAfter > 0 && shown >= cl.quitAfter)) {
-    const double now = engine::MonotonicSeconds();
-    const long long owed = std::max(1LL, (long long)std::floor((now - due()) / step) + 1);
+    const long long owed = pacer.Owed(engine::MonotonicSeconds());
     for (long long i = 0; i < owed && !runtime.quitRequested(); ++i) {
-      runtime.Frame(step, i == owed - 1);
-      ++stepsRun;
+      runtime.Frame(cl.step, i == owed - 1);
+      pacer.Ran(1);
     }
     if (reload) reload->Poll(engine::MonotonicSeconds());
-    if (runtime.presented() && ++shown == 1 && cl.quitAfter > 0) {
+    if (owed > 0 && runtime.presented() && ++shown == 1 && cl.quitAfter > 0) {
       // What start-up measurements wait for: the moment the first frame is on screen.
       std::printf("first frame shown\n");
       std::fflush(stdout);
@@ -91,10 +88,10 @@ void PlayLoop(Runtime& runtime, const CommandLine& cl, LiveReload* reload) {
     // or at an event, and then runs the steps owed since at once; otherwise the next step is
     // waited for.
     if (runtime.idle() && !runtime.presented()) {
-      const double left = due() + IDLE_WAKE_SECONDS - engine::MonotonicSeconds();
+      const double left = pacer.NextDue() + IDLE_WAKE_SECONDS - engine::MonotonicSeconds();
       if (left > 0) engine::EventPump::WaitForEvent(left);
     }
-    const double left = due() - engine::MonotonicSeconds();
+    const double left = pacer.NextDue() - engine::MonotonicSeconds();
     if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
   }
 }
