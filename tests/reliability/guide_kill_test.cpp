@@ -1,6 +1,7 @@
-// The guide's sample item under kill -9: `escape run` starts a new game and pages the guide to the
-// lesson that puts a sample item into the empty box, and is killed there by its id. The save file
-// must hold the bytes it held before the lesson, and a relaunch must find the box empty, as it was.
+// The guide's sample item under kill -9: `escape run` plays a game to an empty box, opens the guide
+// and pages it to the lesson that puts a sample item into the box, and is killed there by its id.
+// The save file must hold the bytes it held before the lesson, and a relaunch must continue the
+// game with the box empty, as it was.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -29,17 +30,27 @@ namespace fs = std::filesystem;
 const std::string CONTENT = std::string(ESCAPE_SOURCE_DIR) + "/content";
 constexpr const char* GUIDE = "CanvasGame/Tutorial/Guide/Clear";
 
-// Up to the guide's first lesson (the tap), which shows no sample item yet.
-const std::string BEFORE_LESSON = std::string("wait 2.2\ntap CanvasTitle/TapStart\nidle\nexpect scene 1\n") +
-                                  "expect shown " + GUIDE + "/Tap\nwait 0.5\n";
+// A game with progress and an empty box: the key picked up and used on the front door; then the
+// guide opened again from the side menu, at its first lesson (the tap), which shows no sample yet.
+const std::string BEFORE_LESSON =
+    std::string(
+        "wait 2.2\ntap CanvasTitle/TapStart\nidle\nexpect scene 1\nkey escape\n"
+        "expect hidden CanvasGame/Tutorial/Guide\n"
+        "tap CanvasGame/Rooms/1/1/1b\nidle\ntap CanvasGame/Rooms/1/1b/TemporaryKey\n"
+        "expect item key\ntap CanvasGame/ItemDialog/Panel/Background/CloseButton\n"
+        "tap CanvasGame/BackArrow\nidle\n"
+        "tap CanvasGame/ItemBox/Viewport/Content/SlotTemplate(Clone)\n"
+        "tap CanvasGame/Rooms/1/1/KeyAnim/FrontDoorLock\nidle\nexpect flag 39 set\n"
+        "tap CanvasGame/BottomBar/MenuButton\nwait 0.5\ntap SideMenu/Panel/GuideButton\n") +
+    "expect shown " + GUIDE + "/Tap\nwait 0.5\n";
 // On to the item lesson; the shot tells the test the sample is in the box, then the run waits to be killed.
 const std::string INTO_LESSON = std::string("tap ") + GUIDE + "/Tap/Panel/Next\nwait 0.8\nexpect shown " + GUIDE +
                                 "/UseItem\nexpect shown CanvasGame/ItemBox/Viewport/Content/SlotTemplate(Clone)\n"
                                 "shot lesson\nwait 600\n";
-// The relaunch: whether the title calls it a new game or a continued one, the box is as the save
-// file has it (the guide of a new game shows no sample before its item lesson).
+// The relaunch continues the game: no guide, the box as the save file has it.
 const std::string RELAUNCH =
-    "wait 2.2\ntap CanvasTitle/TapStart\nidle\nexpect scene 1\nexpect shown CanvasGame/ItemBox\n";
+    "wait 2.2\ntap CanvasTitle/TapStart\nidle\nexpect scene 1\nexpect flag 39 set\n"
+    "expect hidden CanvasGame/Tutorial/Guide\nexpect shown CanvasGame/ItemBox\n";
 
 pid_t StartRun(const std::string& script, const std::string& data, const std::string& shots, const std::string& log) {
   pid_t child = fork();
