@@ -48,6 +48,12 @@ click 270 470 1.5             # the key: picked up, its close-up shown
 xdotool key --window "$wid" Escape
 sleep 1
 click 100 300 0.5             # a tap on the close-up's bare wall
+xdotool mousemove --window "$wid" 120 320 mousedown 1 && sleep 0.3 && xdotool mouseup 1   # a held press
+sleep 0.5
+xdotool mousemove --window "$wid" 100 300 mousedown 1 && sleep 0.1   # a drag along the wall
+for x in 130 160 190; do xdotool mousemove --window "$wid" "$x" 330 && sleep 0.05; done
+xdotool mouseup 1
+sleep 0.5
 xdotool key --window "$wid" F12
 await_log "screenshot saved"
 sleep 0.5
@@ -59,7 +65,7 @@ grep -q "^recorded " "$out/play.txt" || fail "the session did not finish its rec
 
 cat "$out/session.play"
 for line in "tap CanvasTitle/TapStart" "key escape" "tap CanvasGame/Rooms/1/1/1b" "tap CanvasGame/Rooms/1/1b/TemporaryKey" \
-  "shot screenshot-"; do
+  " hold " "move " "up " "shot screenshot-"; do
   grep -qF "$line" "$out/session.play" || fail "the recording has no \"$line\""
 done
 
