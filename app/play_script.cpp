@@ -102,7 +102,7 @@ std::optional<std::vector<ScriptCommand>> ParsePlayScript(const std::string& sou
       }
       return out >= lo && out <= hi;
     };
-    double a = 0, b = 0;
+    double a = 0;
     // "hold F" after a tap's target: the release comes F frames after the press (default 1).
     double hold = 1;
     const size_t target = verb == "tap" ? 1 : 2;
