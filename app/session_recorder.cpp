@@ -63,6 +63,10 @@ void SessionRecorder::Emit(long long at, const std::string& command, long long f
     sink_("wait " + WaitSeconds(n, step_) + "\n");
     cursor_ += n;
   }
+  // The app going away, or the screenshot key, in the frame of rest after a key: the replay can
+  // only do it a frame later, and says so rather than pretend.
+  if (at < cursor_ && !command.empty())
+    sink_("# the next line comes " + std::to_string(cursor_ - at) + " frame(s) later than in the session\n");
   if (!command.empty()) sink_(command + "\n");
   cursor_ += frames;
 }
