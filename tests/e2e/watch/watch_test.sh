@@ -64,6 +64,8 @@ xdotool mousemove --window "$wid" 455 272 click 1   # into the close-up 1b, whic
 sleep 1.5
 screenshot
 before_edit=$shot
+save=$(ls "$out"/data/*.savedata.json)
+cp "$save" "$out/save-before-edit.json"
 
 # A magenta band across the top of wall 1, the first child of the view.
 sed -i '1s/"children": \[/"children": [ { "name": "WatchMark", "rect": { "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "pos": [0, 0], "size": [0, 300] }, "components": [ { "type": "Image", "color": [1, 0, 1, 1], "raycastTarget": false } ] },/' "$view"
@@ -72,6 +74,7 @@ await_log "watch: reloaded scene 1" 1
 reload_seconds=$waited
 echo "the reload was seen after $reload_seconds s"
 await_log "watch: back at view 1b" 1
+cmp "$save" "$out/save-before-edit.json" || fail "the reload changed the save file"
 xdotool key --window "$wid" Escape                   # back out to wall 1, where the band is
 sleep 1
 screenshot
