@@ -15,7 +15,7 @@ namespace app {
 class LiveReload {
  public:
   // How often the folder is looked at (real time: this is an author's tool, not game logic).
-  static constexpr double POLL_SECONDS = 0.2;
+  static constexpr double POLL_SECONDS = 0.1;
 
   LiveReload(Runtime& runtime, std::string contentRoot);
 

@@ -12,7 +12,9 @@ done
 rm -rf "$out" && mkdir -p "$out/play-data" "$out/replay-data" "$out/shots"
 
 pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done; }
+# The game ends before the X server: a game that loses its display exits from inside the window
+# system's library, skipping its own orderly end.
+cleanup() { for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; wait "${pids[i]}" 2>/dev/null; done; }
 trap cleanup EXIT
 fail() { echo "$1"; [ -f "$out/play.txt" ] && cat "$out/play.txt"; exit 1; }
 
@@ -20,8 +22,11 @@ exec 3< <(Xvfb -displayfd 1 -screen 0 1024x1024x24 -nolisten tcp 2>"$out/xvfb.tx
 pids+=($!)
 read -r -t 20 display <&3 || { echo "Xvfb did not start"; cat "$out/xvfb.txt"; exit 1; }
 export DISPLAY=":$display"
+# Under the address sanitizer, the window system's libraries (D-Bus, the GL driver) leak at exit;
+# the leak check is left to the headless runs.
+window_asan="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
-"$escape" play --record "$out/session.play" --data-dir "$out/play-data" --size 540x960 --mute --lang en \
+ASAN_OPTIONS=$window_asan "$escape" play --record "$out/session.play" --data-dir "$out/play-data" --size 540x960 --mute --lang en \
   --verbose >"$out/play.txt" 2>&1 &
 play=$!
 pids+=($play)

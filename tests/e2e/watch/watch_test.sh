@@ -15,7 +15,9 @@ cp -r content "$out/content"
 view="$out/content/prefabs/stage/view_1.json"
 
 pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done; }
+# The game ends before the X server: a game that loses its display exits from inside the window
+# system's library, skipping its own orderly end.
+cleanup() { for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; wait "${pids[i]}" 2>/dev/null; done; }
 trap cleanup EXIT
 fail() { echo "$1"; cat "$out/play.txt"; exit 1; }
 
@@ -23,8 +25,11 @@ exec 3< <(Xvfb -displayfd 1 -screen 0 1024x1024x24 -nolisten tcp 2>"$out/xvfb.tx
 pids+=($!)
 read -r -t 20 display <&3 || { echo "Xvfb did not start"; cat "$out/xvfb.txt"; exit 1; }
 export DISPLAY=":$display"
+# Under the address sanitizer, the window system's libraries (D-Bus, the GL driver) leak at exit;
+# the leak check is left to the headless runs.
+window_asan="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
-"$escape" play --watch --content "$out/content" --data-dir "$out/data" --size 540x960 --mute --lang en \
+ASAN_OPTIONS=$window_asan "$escape" play --watch --content "$out/content" --data-dir "$out/data" --size 540x960 --mute --lang en \
   >"$out/play.txt" 2>&1 &
 play=$!
 pids+=($play)
@@ -67,13 +72,16 @@ before_edit=$shot
 save=$(ls "$out"/data/*.savedata.json)
 cp "$save" "$out/save-before-edit.json"
 
+# On screen within a second; a sanitizer build (the CI sets ASAN_OPTIONS) runs several times slower.
+limit=1
+[ -n "${ASAN_OPTIONS:-}" ] && limit=3
 # A magenta band across the top of wall 1, the first child of the view.
 sed -i '1s/"children": \[/"children": [ { "name": "WatchMark", "rect": { "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "pos": [0, 0], "size": [0, 300] }, "components": [ { "type": "Image", "color": [1, 0, 1, 1], "raycastTarget": false } ] },/' "$view"
 grep -q WatchMark "$view" || fail "the edit did not apply"
-await_log "watch: reloaded scene 1" 1
+await_log "watch: reloaded scene 1" "$limit"
 reload_seconds=$waited
 echo "the reload was seen after $reload_seconds s"
-await_log "watch: back at view 1b" 1
+await_log "watch: back at view 1b" "$limit"
 cmp "$save" "$out/save-before-edit.json" || fail "the reload changed the save file"
 xdotool key --window "$wid" Escape                   # back out to wall 1, where the band is
 sleep 1
@@ -91,5 +99,9 @@ sleep 0.5
 kill -0 "$play" 2>/dev/null || fail "the game stopped after the broken edit"
 screenshot
 cmp -s "$after_edit" "$shot" || echo "note: the screen moved on after the refused edit ($shot)"
+kill -TERM "$play"  # the window system's quit: the reloaded scenes end in order
+wait "$play"
+code=$?
+[ "$code" -eq 0 ] || fail "escape play ended with $code after the reloads"
 echo "watch test passed: the edit was reloaded after $reload_seconds s; the broken edit was refused"
 echo "screenshots: $before_edit $after_edit $shot"
