@@ -87,6 +87,7 @@ void CheckAnimations(LintReport& report);
 void CheckAnswerAnimations(LintReport& report);
 void CheckTargetSizes(LintReport& report);
 void CheckTextsFit(LintReport& report);
+void CheckArrowsCoverNothing(LintReport& report);
 void CheckPuzzles(LintReport& report);
 void CheckAmbient(LintReport& report);
 void CheckPatternAndPlacement(LintReport& report);

@@ -193,6 +193,28 @@ TEST_F(StageLinterTest, EachBrokenRoomGetsOneMessageNamingTheFault) {
                         {{"jp", "出口"}, {"en", "Exit"}, {"ko", "출구"}, {"cn", "出口"}, {"tw", ""}}));
        },
        "Canvas/Label #Text: the tw text of ShellLabel is empty: its players would see an empty label"},
+      {"a side arrow over the wall's targets",
+       [](json& s) {
+         SceneObject(s, "Canvas")["children"].push_back({{"name", "Arrow"}, {"rect", {{"size", {160, 160}}}}});
+         SceneComponent(s, "Managers/Room", "Room")["leftArrow"] = "Canvas/Arrow";
+       },
+       "Canvas/Rooms/1/1/Key: a tap target lies under Canvas/Arrow (move it, or the art, clear of the arrow)", 2},
+      {"a back arrow over a corner of a shadow that fills the close-up",
+       [](json& s) {
+         SceneComponent(s, "Managers/Room", "Room")["backArrow"] = "Canvas/Rooms/1/1z/Arrow";
+         const json corner = {{"anchorMin", {0, 0}}, {"anchorMax", {0, 0}}, {"pivot", {0, 0}}, {"size", {160, 160}}};
+         const json fill = {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"size", {0, 0}}};
+         SceneObject(s, "Canvas/Rooms/1")["children"].push_back(
+             {{"name", "1z"},
+              {"active", false},
+              {"rect", {{"size", {1080, 1350}}}},
+              {"children",
+               {{{"name", "Shadow"},
+                 {"rect", fill},
+                 {"components", {{{"type", "Image"}}, {{"type", "SupplementsManager"}, {"needFlagIDs", {1}}}}}},
+                {{"name", "Arrow"}, {"rect", corner}}}}});
+       },
+       "", 0},
       {"key animation short of a picture",
        [](json& s) { SceneComponent(s, "Canvas/Rooms/1/1a/Lock", "UseKey")["images"].erase(1); },
        "Canvas/Rooms/1/1a/Lock #UseKey field \"images\": UseKey: images[1] is missing"},

@@ -69,11 +69,11 @@ TEST(TextExchangeTest, TheShippedContentSurvivesARoundTripByteForByte) {
   }
   EXPECT_TRUE(problems.empty()) << problems.front();
   EXPECT_TRUE(ImportAll(content.string(), all).empty());
-  for (const auto& entry : fs::recursive_directory_iterator(std::string(ESCAPE_SOURCE_DIR) + "/content"))
-    if (entry.is_regular_file())
-      EXPECT_EQ(Read(entry.path()),
-                Read(content / fs::relative(entry.path(), std::string(ESCAPE_SOURCE_DIR) + "/content")))
-          << entry.path();
+  const std::string shipped = std::string(ESCAPE_SOURCE_DIR) + "/content";
+  for (const auto& entry : fs::recursive_directory_iterator(shipped)) {
+    if (!entry.is_regular_file()) continue;
+    EXPECT_EQ(Read(entry.path()), Read(content / fs::relative(entry.path(), shipped))) << entry.path();
+  }
 }
 
 TEST(TextExchangeTest, TheCatalogueKeysTextsByNamesAndNamesAnIncompleteOne) {
