@@ -93,4 +93,5 @@ void CheckAmbient(LintReport& report);
 void CheckPatternAndPlacement(LintReport& report);
 void CheckSequences(LintReport& report);
 void CheckLocalization(LintReport& report);
+void CheckHints(LintReport& report);
 }  // namespace stage_lint

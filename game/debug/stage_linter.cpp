@@ -18,5 +18,6 @@ std::vector<std::string> StageLinter::Check(const std::string& file, const std::
   stage_lint::CheckPatternAndPlacement(report);
   stage_lint::CheckSequences(report);
   stage_lint::CheckLocalization(report);
+  stage_lint::CheckHints(report);
   return std::move(report.problems());
 }
