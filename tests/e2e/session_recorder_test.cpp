@@ -41,7 +41,9 @@ constexpr const char* SCENE = R"({ "name": "Recorder", "objects": [ { "name": "C
 class SessionRecorderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::path(ESCAPE_TEST_OUT) / "session_recorder";
+    // A folder per test: ctest runs the tests of this file side by side.
+    dir_ = fs::path(ESCAPE_TEST_OUT) / "session_recorder" /
+           ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "content" / "scenes");
     std::ofstream(dir_ / "content" / "scenes" / "0_recorder.json") << SCENE;
