@@ -339,7 +339,7 @@ class BadAnswers : public AmbientTest, public ::testing::WithParamInterface<BadA
 
 // Star picks particles[D]: a letter or a digit past the three emitters is skipped, logged once.
 TEST_P(BadAnswers, StarSkipsWhatItCannotShow) {
-  Author([this](GameScene& s) { AddClue(s, "Star", GetParam().answer); });
+  Author([](GameScene& s) { AddClue(s, "Star", GetParam().answer); });
   Launch();
   auto* clue = s().View("2a")->GetComponent<ParticleAnimation>();
   Open("2a");

@@ -168,7 +168,7 @@ TEST_F(HintImageTest, ATileIsScaledByItsPicturesPlace) {
 // Texts only lose their taps (a text that is also a touch target stays); touch targets go with
 // their children; so a tap anywhere on the tile opens the enlarged view.
 TEST_F(HintImageTest, ACopyTakesNoTapsButTheTilesOwn) {
-  AuthorHints([this](GameScene& s, HintImage& h) {
+  AuthorHints([](GameScene& s, HintImage& h) {
     GameObject* view = s.View("2a");
     GameObject* label = Add(view, "Label", {0, 400}, {600, 200});
     label->AddComponent<engine::Text>()->text = "SALE";
