@@ -860,6 +860,13 @@ nsvg__cmpEdge(const void *p, const void *q)
 }
 
 
+static int nsvg__clampFix(float v)
+{
+	if (!(v > -1.0e9f)) return -1000000000;  // NaN too
+	if (v > 1.0e9f) return 1000000000;
+	return (int)v;
+}
+
 static NSVGactiveEdge* nsvg__addActive(NSVGrasterizer* r, NSVGedge* e, float startPoint)
 {
 	 NSVGactiveEdge* z;
@@ -878,11 +885,13 @@ static NSVGactiveEdge* nsvg__addActive(NSVGrasterizer* r, NSVGedge* e, float sta
 	dxdy = (e->x1 - e->x0) / (e->y1 - e->y0);
 //	STBTT_assert(e->y0 <= start_point);
 	// round dx down to avoid going too far
+	// (Changed here: an edge all but level has a slope beyond int; converting it is undefined, so
+	// the fixed-point values are clamped first. Such an edge covers less than a scanline.)
 	if (dxdy < 0)
-		z->dx = (int)(-floorf(NSVG__FIX * -dxdy));
+		z->dx = nsvg__clampFix(-floorf(NSVG__FIX * -dxdy));
 	else
-		z->dx = (int)floorf(NSVG__FIX * dxdy);
-	z->x = (int)floorf(NSVG__FIX * (e->x0 + dxdy * (startPoint - e->y0)));
+		z->dx = nsvg__clampFix(floorf(NSVG__FIX * dxdy));
+	z->x = nsvg__clampFix(floorf(NSVG__FIX * (e->x0 + dxdy * (startPoint - e->y0))));
 //	z->x -= off_x * FIX;
 	z->ey = e->y1;
 	z->next = 0;
