@@ -45,6 +45,10 @@ Usage:
                                                save a screenshot
   escape lint [DIR]                            check every scene under DIR (default: the content
                                                folder) and the game's own rules; exits 1 on problems
+  escape texts export DIR                      every player-facing text as one PO file per language
+                                               (ja, en, ko, zh_Hans, zh_Hant) in DIR, for translators
+  escape texts import DIR                      the translations of DIR's PO files back into the
+                                               content (stale or fuzzy entries are left out)
   escape --help                                this text
 
 Common flags:
@@ -91,7 +95,16 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
   else if (command == "run") cl.command = CommandKind::Run;
   else if (command == "shot") cl.command = CommandKind::Shot;
   else if (command == "lint") cl.command = CommandKind::Lint;
-  else {
+  else if (command == "texts") {
+    cl.command = CommandKind::Texts;
+    const std::string mode = i < args.size() ? args[i++] : "";
+    if ((mode != "export" && mode != "import") || i >= args.size() || args[i].rfind("--", 0) == 0) {
+      error = "escape texts needs export DIR or import DIR";
+      return std::nullopt;
+    }
+    cl.textsExport = mode == "export";
+    cl.textsDir = args[i++];
+  } else {
     error = "unknown command \"" + command + "\" (try escape --help)";
     return std::nullopt;
   }

@@ -10,7 +10,7 @@
 
 namespace app {
 
-enum class CommandKind { Help, Play, Run, Shot, Lint };
+enum class CommandKind { Help, Play, Run, Shot, Lint, Texts };
 
 struct CommandLine {
   CommandKind command = CommandKind::Help;
@@ -33,6 +33,9 @@ struct CommandLine {
   double after = 0;  // --after S
   // lint
   std::string lintDir;  // positional DIR
+  // texts export|import DIR
+  bool textsExport = false;
+  std::string textsDir;
   // play, run, shot: the fixed frame step of headless runs
   double step = 1.0 / 60;  // --step S
   // play, run, shot: the desktop ad networks, over ads.json (--ad-load-delay S, --ad-fill-rate R,

@@ -1,4 +1,4 @@
-// The four commands of the escape program. Each returns the process exit code: 0 success, 1 a
+// The commands of the escape program. Each returns the process exit code: 0 success, 1 a
 // failed check (a script expectation, lint problems, a refused scene), 2 bad usage or set-up.
 #pragma once
 
@@ -10,5 +10,6 @@ int PlayCommand(const CommandLine& cl);
 int RunCommand(const CommandLine& cl);
 int ShotCommand(const CommandLine& cl);
 int LintCommand(const CommandLine& cl);
+int TextsCommand(const CommandLine& cl);
 
 }  // namespace app

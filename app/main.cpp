@@ -1,5 +1,5 @@
 // escape: plays the game (play), plays a script headless (run), takes a screenshot (shot) and checks
-// content (lint).
+// content (lint), and takes texts out to translators and back (texts).
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     case app::CommandKind::Run: return app::RunCommand(*cl);
     case app::CommandKind::Shot: return app::ShotCommand(*cl);
     case app::CommandKind::Lint: return app::LintCommand(*cl);
+    case app::CommandKind::Texts: return app::TextsCommand(*cl);
   }
   return 2;
 }

@@ -21,6 +21,7 @@
 #include "game/animations/lift.h"
 #include "game/debug/debug_manager.h"
 #include "game/hints/guide_manager.h"
+#include "game/hints/hint_hand.h"
 #include "game/items/item_box.h"
 #include "game/items/sort_item.h"
 #include "game/puzzles/answer.h"
@@ -100,9 +101,13 @@ void InstallRoomSteps() {
   RoomSteps::Set(RoomSlot::RotateSupplements, [](GameObject& o) {
     if (auto* mirror = o.GetComponent<RotateSupplements>()) mirror->ChangeDegree();
   });
-  // Pass 3: the refresh leaves every cloud transparent. Pass 4 (HintHand) waits for the hints.
+  // Pass 3: the refresh leaves every cloud transparent.
   RoomSteps::Set(RoomSlot::CloudAnimation, [](GameObject& o) {
     if (auto* cloud = o.GetComponent<CloudAnimation>(); cloud && cloud->cloudImage) cloud->cloudImage->alpha = 0;
+  });
+  // Pass 4: hand markers are seen only in the copies of a view inside hint tiles.
+  RoomSteps::Set(RoomSlot::HintHand, [](GameObject& o) {
+    if (auto* hand = o.GetComponent<HintHand>()) hand->Disappear();
   });
 }
 

@@ -12,6 +12,10 @@ void DrawList::Clear() {
 
 void DrawList::AddQuad(const Quad& corners, Color color) { Add(nullptr, corners, color, Rect::Unit()); }
 
+void DrawList::AddQuad(const Quad& corners, Color color, const std::shared_ptr<const Sprite>& sprite, const Rect& uv) {
+  Add(sprite, corners, color, uv);
+}
+
 void DrawList::AddRect(const Affine2D& toCanvas, const Rect& local, Color color,
                        const std::shared_ptr<const Sprite>& sprite, const Rect& uv) {
   Add(sprite, Corners(toCanvas, local), color, uv);

@@ -42,6 +42,8 @@ class DrawList {
   float pixelScale() const { return pixelScale_; }
 
   void AddQuad(const Quad& corners, Color color);
+  // Any four corners showing the part `uv` of a sprite (the UV rect maps onto the corners in order).
+  void AddQuad(const Quad& corners, Color color, const std::shared_ptr<const Sprite>& sprite, const Rect& uv);
   // The rectangle `local` of an object whose local-to-canvas matrix is `toCanvas`.
   void AddRect(const Affine2D& toCanvas, const Rect& local, Color color,
                const std::shared_ptr<const Sprite>& sprite = nullptr, const Rect& uv = Rect::Unit());

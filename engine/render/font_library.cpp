@@ -104,14 +104,19 @@ TTF_Font* FontLibrary::Get(TextLanguage language, int pixelSize, std::string& er
   return font;
 }
 
-int FontLibrary::MissingGlyphs(const std::string& utf8, TextLanguage language, std::string& error) {
+int FontLibrary::MissingGlyphs(const std::string& utf8, TextLanguage language, std::string& error, std::string* which) {
   TTF_Font* font = Get(language, 32, error);
   if (!font) return -1;
   int missing = 0;
   for (size_t at = 0; at < utf8.size();) {
+    const size_t start = at;
     char32_t cp = DecodeUtf8(utf8, at);
     if (cp == '\n' || cp == ' ') continue;
-    if (!TTF_GlyphIsProvided32(font, cp)) ++missing;
+    if (TTF_GlyphIsProvided32(font, cp)) continue;
+    ++missing;
+    // The bytes as written (a malformed byte shows as itself, which is what needs fixing).
+    const std::string_view character(utf8.data() + start, at - start);
+    if (which && which->find(character) == std::string::npos) which->append(character);
   }
   return missing;
 }

@@ -39,8 +39,10 @@ class FontLibrary {
   // /usr/share/fonts. Empty with `error` set when there is none.
   const std::string& FontPath(std::string& error);
 
-  // How many code points of `utf8` the face has no glyph for (a missing glyph draws as a box).
-  int MissingGlyphs(const std::string& utf8, TextLanguage language, std::string& error);
+  // How many code points of `utf8` the face has no glyph for (a missing glyph draws as a box); -1
+  // with `error` set when there is no font. `which`, when given, receives each missing character
+  // once, as UTF-8, in order of first appearance.
+  int MissingGlyphs(const std::string& utf8, TextLanguage language, std::string& error, std::string* which = nullptr);
 
  private:
   std::string path_;

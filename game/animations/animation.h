@@ -144,6 +144,8 @@ class Animation : public engine::Component, public AmbientReplay, public Ambient
   std::vector<int> Digits(const char* list, size_t size);
   // A problem of the scene data, logged once (or, while the linter builds, handed to it).
   void ReportOnce(const std::string& problem);
+  // True while the linter builds the loop: a builder that plays at once must not.
+  bool Linting() const { return dryRun_ != nullptr; }
 
  private:
   void Build();

@@ -106,6 +106,7 @@ enum class Op : uint8_t {
   MoveBy,
   TurnTo,
   TurnBy,
+  TurnLongWay,
   Shake,
   Path,
   VolumeTo,
@@ -138,6 +139,7 @@ struct Step {
   Condition condition = nullptr;
   Custom custom = nullptr;
   const char* label = "";  // names a custom step in reports
+  engine::PathType pathType = engine::PathType::Linear;
 
   bool IsTween() const { return op >= Op::Fade && op <= Op::VolumeTo; }
 };
@@ -220,11 +222,19 @@ inline Step TurnTo(Target t, float degrees, float d) {
 inline Step TurnBy(Target t, float degrees, float d, engine::Ease e = OQ) {
   return {.op = Op::TurnBy, .target = t, .value = degrees, .duration = d, .ease = e};
 }
+// To `degrees` the long way: from the current angle read in [0, 360) over the whole difference, so
+// a turn to a negative angle always runs clockwise and may pass a full circle.
+inline Step TurnLongWay(Target t, float degrees, float d, engine::Ease e = OQ) {
+  return {.op = Op::TurnLongWay, .target = t, .value = degrees, .duration = d, .ease = e};
+}
 inline Step Shake(Target t, float d, float strength, engine::ShakeOptions o) {
   return {.op = Op::Shake, .target = t, .value = strength, .duration = d, .shake = o};
 }
-// Along the animation's `path` over its `pathDuration`.
-inline Step PathMove(Target t) { return {.op = Op::Path, .target = t}; }
+// Along the animation's `path` over its `pathDuration`, or over `seconds` when they are given;
+// CatmullRom makes a smooth curve through the way-points.
+inline Step PathMove(Target t, float seconds = 0, engine::PathType type = engine::PathType::Linear) {
+  return {.op = Op::Path, .target = t, .duration = seconds, .pathType = type};
+}
 inline Step VolumeTo(Target sound, float v, float d, engine::Ease e = OQ) {
   return {.op = Op::VolumeTo, .target = sound, .value = v, .duration = d, .ease = e};
 }

@@ -1,6 +1,7 @@
 #include "game/animations/timeline_run.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
@@ -40,6 +41,11 @@ std::string EntryName(const Target& t) {
     case Target::Kind::None: break;
   }
   return "(no entry)";
+}
+
+float Wrap360(float degrees) {
+  const float r = std::fmod(degrees, 360.0f);
+  return r < 0 ? r + 360.0f : r;
 }
 
 template <class T>
@@ -260,7 +266,8 @@ void TimelineRun::Emit(Sequence& sequence, const Step& step) {
   } else if (!step.with) {
     // The rest of the timeline keeps its times.
     TimelineHost* h = host();
-    sequence.AppendInterval(step.op == Op::Path && h ? h->HostLists().pathDuration : DurationOf(step));
+    sequence.AppendInterval(step.op == Op::Path && step.duration <= 0 && h ? h->HostLists().pathDuration
+                                                                           : DurationOf(step));
   }
 }
 
@@ -413,6 +420,13 @@ std::optional<Tween> TimelineRun::MakeTween(const Step& step) {
     case Op::TurnTo: return RectTweens::LocalRotate(*rect, step.value, step.duration).SetEase(step.ease);
     case Op::TurnBy:
       return RectTweens::LocalRotate(*rect, step.value, step.duration, engine::RotateMode::By).SetEase(step.ease);
+    case Op::TurnLongWay: {
+      engine::RectTransform* r = rect;
+      return Tween::Rotate([r] { return Wrap360(r->localEulerAngles.z); }, [r](float z) { r->localEulerAngles.z = z; },
+                           step.value, step.duration, engine::RotateMode::FastBeyond360)
+          .SetEase(step.ease)
+          .SetTarget(r->gameObject()->handle());
+    }
     case Op::Shake: return RectTweens::ShakePosition(*rect, step.duration, step.value, step.shake);
     case Op::Path: {
       TimelineHost* h = host();
@@ -421,7 +435,8 @@ std::optional<Tween> TimelineRun::MakeTween(const Step& step) {
         Missing("path is empty");
         return std::nullopt;
       }
-      return RectTweens::LocalPath(*rect, *lists.path, lists.pathDuration).SetEase(step.ease);
+      const float seconds = step.duration > 0 ? step.duration : lists.pathDuration;
+      return RectTweens::LocalPath(*rect, *lists.path, seconds, step.pathType).SetEase(step.ease);
     }
     default: return std::nullopt;
   }

@@ -13,12 +13,16 @@
 
 namespace {
 
-// "images[3] is missing" -> "images": the field a problem belongs to, or none.
+// "images[3] is missing" -> "images", "canvasGroup is missing" -> "canvasGroup": the field a
+// problem belongs to, or none.
 std::string ListOf(const std::string& problem) {
   const size_t colon = problem.find(": ");
   const std::string rest = colon == std::string::npos ? problem : problem.substr(colon + 2);
   const size_t bracket = rest.find('['), space = rest.find(' ');
-  return bracket < space ? rest.substr(0, bracket) : "";
+  if (bracket < space) return rest.substr(0, bracket);
+  // "canvasGroup is missing": a field that holds one entry.
+  if (space != std::string::npos && rest.compare(space, 11, " is missing") == 0) return rest.substr(0, space);
+  return "";
 }
 
 void CheckLoop(LintReport& report, Animation& loop) {

@@ -87,9 +87,11 @@ void CheckAnimations(LintReport& report);
 void CheckAnswerAnimations(LintReport& report);
 void CheckTargetSizes(LintReport& report);
 void CheckTextsFit(LintReport& report);
+void CheckArrowsCoverNothing(LintReport& report);
 void CheckPuzzles(LintReport& report);
 void CheckAmbient(LintReport& report);
 void CheckPatternAndPlacement(LintReport& report);
 void CheckSequences(LintReport& report);
 void CheckLocalization(LintReport& report);
+void CheckHints(LintReport& report);
 }  // namespace stage_lint

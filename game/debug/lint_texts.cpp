@@ -1,7 +1,9 @@
-// Every text fits its rectangle at its own font size: a text that does not is cut off on screen
+// Every character of every text has a glyph in its language's face, and every text fits its
+// rectangle at its own font size: a text that does not is cut off on screen
 // (drawing clips what lies far outside), and in a localised label usually in one language only, so
 // every language the label has is set and measured.
 #include <cmath>
+#include <string_view>
 
 #include "engine/render/text_renderer.h"
 #include "engine/ui/text.h"
@@ -54,12 +56,22 @@ void CheckTextsFit(LintReport& report) {
     }
     engine::Vec2 box = object.transform.RectSize();
     for (const Variant& v : variants) {
-      if (v.text->empty()) continue;
+      std::string which = *v.name ? std::string("the ") + v.name + " text of " + v.owner : "the text";
+      // LocalizeText's empty variants are the localisation rules' to report; a ShellLabel's are here.
+      if (v.text->empty()) {
+        if (std::string_view(v.owner) == "ShellLabel")
+          report.Add(&object, &component, "", which + " is empty: its players would see an empty label");
+        continue;
+      }
+      std::string error, missing;
+      if (int count = engine::Text::Renderer().fonts().MissingGlyphs(*v.text, v.language, error, &missing); count > 0)
+        report.Add(&object, &component, "",
+                   which + " has " + std::to_string(count) + " character" + (count == 1 ? "" : "s") +
+                       " its language's font face cannot draw (they would show as boxes): \"" + missing + "\"");
       engine::TextStyle style = text->Style();
       style.language = v.language;
       engine::Vec2 needed = engine::Text::Renderer().Measure(*v.text, style, style.wrap ? box.x : 0, 1);
       if (needed.x <= box.x + SLACK && needed.y <= box.y + SLACK) continue;
-      std::string which = *v.name ? std::string("the ") + v.name + " text of " + v.owner : "the text";
       report.Add(&object, &component, "",
                  which + " needs " + Units(needed.x) + " x " + Units(needed.y) + " canvas units at font size " +
                      Units(text->fontSize) + "; its rectangle is " + Units(box.x) + " x " + Units(box.y));

@@ -12,10 +12,12 @@ std::vector<std::string> StageLinter::Check(const std::string& file, const std::
   stage_lint::CheckAnswerAnimations(report);
   stage_lint::CheckTargetSizes(report);
   stage_lint::CheckTextsFit(report);
+  stage_lint::CheckArrowsCoverNothing(report);
   stage_lint::CheckPuzzles(report);
   stage_lint::CheckAmbient(report);
   stage_lint::CheckPatternAndPlacement(report);
   stage_lint::CheckSequences(report);
   stage_lint::CheckLocalization(report);
+  stage_lint::CheckHints(report);
   return std::move(report.problems());
 }

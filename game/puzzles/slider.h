@@ -37,6 +37,10 @@ class Slider : public Answer {
     v("stageCount", stageCount);
     v("horizontal", horizontal);
     v("duration", duration);
+    // Worked out at room start-up; fields so that copies (the hint tiles) carry them.
+    v("startPositions", startPositions);
+    v("x", x);
+    v("y", y);
     v.Method("SliderSprite", &Slider::SliderSprite);
   }
 

@@ -165,6 +165,8 @@ class ScaleInput : public Answer {
     v("sprite", sprite);
     v("color", color);
     v("stageCount", stageCount);
+    // Worked out by Ready; a field so that copies (the hint tiles) carry it.
+    v("changeScale", changeScale);
     v.Method("ChangeScale", &ScaleInput::ChangeScale);
   }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/animations/animation.h"
+#include "game/animations/live_copy.h"
 #include "game/animations/particle_animation.h"
 #include "game/puzzles/order.h"
 #include "game/puzzles/pattern.h"
@@ -159,18 +160,6 @@ void ScreenShot::Shot() {
   photo->transform.localScale = {START_SCALE, START_SCALE, START_SCALE};
 }
 
-namespace {
-
-engine::AudioSource* MutedPlayer(GameObject& copy, std::shared_ptr<engine::AudioClip> clip) {
-  auto* player = copy.AddComponent<engine::AudioSource>();
-  player->clip = std::move(clip);
-  player->playOnAwake = false;
-  player->mute = true;
-  return player;
-}
-
-}  // namespace
-
 void ScreenShot::QuietCopy(GameObject& copy) const {
   const SideMenu* menu = SideMenu::instance.Get();
   const engine::Canvas* menuCanvas = menu ? menu->canvas.Get() : nullptr;
@@ -183,21 +172,14 @@ void ScreenShot::QuietCopy(GameObject& copy) const {
     if (engine::GameObject* hand = lock->hand.Get())
       for (auto* picture : hand->GetComponentsInChildren<engine::Image>(true)) picture->color.a = 0;
   if (auto* order = copy.GetComponent<Order>()) order->SetEnabled(false);
-  // An ambient loop made its players on "_SE", outside the copy: the copy gets muted ones of its own.
-  if (auto* loop = copy.GetComponent<Animation>()) {
-    for (const auto& player : loop->ses)
-      if (player && s) s->Destroy(player.Get());
-    loop->ses.clear();
-    for (const auto& clip : loop->audios) loop->ses.push_back(MutedPlayer(copy, clip));
-  }
-  if (auto* clue = copy.GetComponent<ParticleAnimation>()) {
-    for (auto& player : clue->ses) player = MutedPlayer(copy, player ? player->clip : nullptr);
+  LiveCopy::Silence(copy);
+  LiveCopy::KeepScenery(copy);
+  if (auto* clue = copy.GetComponent<ParticleAnimation>())
     for (const auto& emitter : clue->particles)
       if (engine::ParticleSystem* p = emitter.Get()) {
         p->sortingLayer = layer;
         p->sortingOrder = order;
       }
-  }
   if (auto* particles = copy.GetComponent<ParticleManager>())
     for (const auto& emitter : particles->particles)
       if (engine::ParticleSystem* p = emitter.Get()) {
@@ -205,17 +187,10 @@ void ScreenShot::QuietCopy(GameObject& copy) const {
         p->sortingOrder = order;
       }
   copy.ForEachInTree([&](GameObject& o) {
-    if (auto* scenery = o.GetComponent<SupplementsManager>()) {
-      scenery->CheckInvisible();
-      if (s) s->Destroy(scenery);
-    }
     if (auto* emitter = o.GetComponent<engine::ParticleSystem>()) {
       emitter->sortingLayer = layer;
       emitter->sortingOrder = order + 1;
     }
-    // Any sound the copy would make is the live view's to make.
-    for (const auto& component : o.components())
-      if (auto* player = dynamic_cast<engine::AudioSource*>(component.get())) player->mute = true;
   });
   if (s) {
     if (auto* mirror = copy.GetComponent<SortSupplements>()) s->Destroy(mirror);

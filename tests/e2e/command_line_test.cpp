@@ -39,6 +39,12 @@ TEST(CommandLine, ParsesEachCommandAndItsFlags) {
   auto lint = ParseCommandLine({"lint", "content"}, error);
   ASSERT_TRUE(lint);
   EXPECT_EQ(lint->lintDir, "content");
+  auto texts = ParseCommandLine({"texts", "import", "po", "--content", "c"}, error);
+  ASSERT_TRUE(texts) << error;
+  EXPECT_EQ(texts->command, CommandKind::Texts);
+  EXPECT_FALSE(texts->textsExport);
+  EXPECT_EQ(texts->textsDir, "po");
+  EXPECT_EQ(texts->content, "c");
   EXPECT_EQ(ParseCommandLine({}, error)->command, CommandKind::Help);
 }
 
@@ -57,6 +63,8 @@ TEST(CommandLine, RejectsWhatItDoesNotKnowWithOneLine) {
       {{"play", "--lang", "fr"}, "--lang takes ja, en, ko, zh-Hans, zh-Hant or zh"},
       {{"play", "--size", "10x10"}, "--size takes WIDTHxHEIGHT"},
       {{"play", "--script", "a"}, "unknown flag \"--script\""},
+      {{"texts", "export"}, "escape texts needs export DIR or import DIR"},
+      {{"texts", "merge", "po"}, "escape texts needs export DIR or import DIR"},
   };
   for (const Case& c : cases) {
     std::string error;

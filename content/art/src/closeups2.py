@@ -423,10 +423,13 @@ def view4f_bg():
          box(580, 700, 400, 240, SAND, r=16, top=14, side=14),
          rect(730, 800, 100, 34, TURQ_DK, r=14),
          rect(100, 980, 880, 200, '#c99e6a', r=14),
-         rect(80, 1216, 920, 110, DARK, r=10),
+         rect(80, 1216, 920, 110, dk(SAND_LT, 0.1), r=10),
          zoom(wall4.tv, 2.4, 60, 200)]
     for i, c in enumerate((CORAL, TURQ, YELLOW, SEA, GREEN)):
         s.append(rect(140 + i * 70, 1010, 60, 170, c, r=6))
+    # the basket beside the books, as the wall shows it
+    s.append(group(ellipse(0, 0, 84, 53, CREAM, sw=6), tx=776, ty=1124))
+    s.append(path('M710 1071 C732 1018 820 1018 842 1071', 'none', stroke=WOOD_DK, sw=8))
     return '\n'.join(s)
 
 
@@ -469,20 +472,22 @@ def shell_button_pressed():
     return zoom(lambda: things.scallop('#e8907c'), 0.62, 75, 80)
 
 
+# The secret drawer is the right-hand part of the plinth (the rest is the background's trim), clear of
+# the back arrow at the bottom centre of every close-up.
 def secret_4f(open_):
     if not open_:
-        return rect(0, 0, 920, 110, dk(SAND_LT, 0.1), r=10)
-    return '\n'.join([rect(0, 0, 920, 110, DARK, r=10), box(20, 40, 880, 130, SAND, r=14, top=12, side=14),
-                      rect(400, 90, 120, 30, WOOD_DK, r=14)])
+        return rect(0, 0, 380, 110, dk(SAND_LT, 0.1), r=10)
+    return '\n'.join([rect(0, 0, 380, 110, DARK, r=10), box(20, 40, 340, 130, SAND, r=14, top=12, side=14),
+                      rect(130, 90, 120, 30, WOOD_DK, r=14)])
 
 
-@cpiece('view4f_secret_closed', 920, 200, 'the plinth, shut: looks like plain trim', 'view4f (80, 1216)')
+@cpiece('view4f_secret_closed', 380, 200, 'the right part of the plinth, shut: looks like plain trim', 'view4f (620, 1216)')
 def view4f_secret_closed():
     return secret_4f(False)
 
 
-@cpiece('view4f_secret_open', 920, 200, 'the secret drawer slid out of the plinth (the shaker lid lies in it until taken)',
-        'view4f (80, 1216)')
+@cpiece('view4f_secret_open', 380, 200, 'the secret drawer slid out of the plinth (the shaker lid lies in it until taken)',
+        'view4f (620, 1216)')
 def view4f_secret_open():
     return secret_4f(True)
 
@@ -516,4 +521,4 @@ def composites(compose):
             'view4e complete (start state: two spots empty)', 'reference')
     compose(B, 'view4f_full', 'view4f_bg', [('view4f_photo', 620, 110), ('view4f_drawer_closed', 100, 700),
                                             ('shell_button', 150, 745), ('shell_button', 340, 745),
-                                            ('view4f_secret_closed', 80, 1216)], 'view4f complete (start state)', 'reference')
+                                            ('view4f_secret_closed', 620, 1216)], 'view4f complete (start state)', 'reference')

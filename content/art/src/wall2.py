@@ -195,8 +195,8 @@ def veg_drawer(open_=False):
     s = []
     if open_:
         # pulled forward: the inside shows above a lower, larger front
+        # the watermelon lying in it is a picture of its own (fridge_drawer_melon), gone once taken
         s += [rect(x + 6, y, w - 12, 70, lin([(0, '#d6f0e6'), (1, '#a9dccb')], 'v'), r=8, sw=5),
-              ellipse(x + 90, y + 40, 60, 30, GREEN_DK, sw=4), ellipse(x + 90, y + 34, 44, 18, GREEN, stroke=False),
               path('M%s %s c10 -30 40 -30 50 0' % (n(x + 170), n(y + 56)), GREEN_LT, sw=4)]
         fy, fh = y + 60, h - 20
     else:
@@ -219,6 +219,12 @@ def fridge_drawer_closed():
        'wall2 (754, 756)')
 def fridge_drawer_open():
     return group(veg_drawer(True), tx=9, ty=0)
+
+
+@piece(B, 'fridge_drawer_melon', 130, 70, 'the watermelon in the pulled-out drawer, seen from above',
+       'wall2 (793, 766), over fridge_drawer_open until the watermelon is taken')
+def fridge_drawer_melon():
+    return '\n'.join([ellipse(65, 35, 60, 30, GREEN_DK, sw=4), ellipse(65, 29, 44, 18, GREEN, stroke=False)])
 
 
 # ---- background ------------------------------------------------------------------------------

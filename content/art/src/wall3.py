@@ -130,8 +130,9 @@ def telescope_body():
     s.append(tube('M118 660 L282 660', WOOD_DK, 10))
     # the keypad box and its drawer under the mount
     s.append(box(hx - 76, hy + 30, 152, 130, SAND, r=12, top=10, side=10))
+    # three turquoise buttons, as the close-up shows them (the spouts drawn on them are too small here)
     for i in range(3):
-        s.append(circle(hx - 44 + i * 44, hy + 64, 15, [CORAL, YELLOW, TURQ][i], sw=4))
+        s.append(circle(hx - 44 + i * 44, hy + 64, 15, TURQ, sw=4))
     s.append(box(hx - 60, hy + 96, 120, 50, lt(SAND, 0.3), r=8, top=6, side=6, sw=5))
     s.append(rect(hx - 18, hy + 116, 36, 10, WOOD_DK, r=5, sw=3))
     s.append(rect(hx - 16, hy - 20, 32, 60, STEEL_DK, r=6))

@@ -332,12 +332,13 @@ def cabinet_drawer_open():
     return cab_drawer(True)
 
 
+# The secret drawer is the right-hand part of the plinth, where the cabinet's close-up has it.
 def secret_drawer(open_):
     if not open_:
-        return rect(0, 0, 370, 34, dk(SAND_LT, 0.1), r=4, sw=5)
-    return '\n'.join([rect(0, 0, 370, 34, DARK, r=4, sw=5),
-                      box(10, 16, 350, 44, SAND, r=6, top=6, side=8, sw=5),
-                      rect(160, 30, 50, 10, WOOD_DK, r=5, sw=3)])
+        return rect(217, 0, 153, 34, dk(SAND_LT, 0.1), r=4, sw=5)
+    return '\n'.join([rect(217, 0, 153, 34, DARK, r=4, sw=5),
+                      box(222, 16, 143, 44, SAND, r=6, top=6, side=8, sw=5),
+                      rect(270, 30, 40, 10, WOOD_DK, r=5, sw=3)])
 
 
 @piece(B, 'secret_drawer_closed', 380, 70, 'the cabinet plinth, looking like plain trim (secret drawer shut)',

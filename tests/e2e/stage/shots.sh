@@ -22,8 +22,9 @@ run "$root/tests/e2e/stage/views.play" "$root/content" en
 
 # The debug start: the same content, but the stage scene starts with flags 1..39 set.
 mkdir -p "$work/solved/scenes"
-for part in art sfx prefabs resources; do ln -s "$root/content/$part" "$work/solved/$part"; done
-ln -s "$root/content/scenes/0_title.json" "$root/content/scenes/2_clear.json" "$work/solved/scenes/"
+# Copies, not links: the loader refuses a path that resolves outside the content folder.
+for part in art sfx prefabs resources; do cp -r "$root/content/$part" "$work/solved/$part"; done
+cp "$root/content/scenes/0_title.json" "$root/content/scenes/2_clear.json" "$work/solved/scenes/"
 sed 's/"type": "GameManager", "language": "SYSTEM"/"type": "GameManager", "language": "SYSTEM", "debug": true, "maxEnableFlagID": 39/' \
   "$root/content/scenes/1_stage.json" >"$work/solved/scenes/1_stage.json"
 grep -q '"debug": true' "$work/solved/scenes/1_stage.json" || { echo "shots.sh: the stage scene has no GameManager to switch"; exit 1; }
@@ -32,6 +33,7 @@ expect scene 0
 wait 2.2
 tap CanvasTitle/TapStart
 idle
+tap CanvasGame/Tutorial/Guide/SkipButton
 expect scene 1
 expect view 1
 tap CanvasGame/Rooms/1/1/DoorTouch
@@ -160,6 +162,7 @@ for lang in ja en ko zh-Hans zh-Hant; do
 wait 2.2
 tap CanvasTitle/TapStart
 idle
+tap CanvasGame/Tutorial/Guide/SkipButton
 tap CanvasGame/Rooms/1/1/1b
 idle
 tap CanvasGame/Rooms/1/1b/TemporaryKey

@@ -3,16 +3,13 @@
 // answer a clue cannot show).
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/data/assets.h"
-#include "engine/data/scene_loader.h"
-#include "game/debug/stage_linter.h"
+#include "lint_scene.h"
 
 namespace {
 
@@ -74,24 +71,10 @@ struct Ambient {
                {"components", {{{"type", "Lift"}, {"liftArray", {{{"image", "./Layer#Image"}}}}}}}};
 
   std::vector<std::string> Lint() const {
-    std::ifstream in(CONTENT + "/scenes/1_room.json");
-    json scene = json::parse(in);
-    json* view = nullptr;
-    for (auto& canvas : scene["objects"])
-      if (canvas["name"] == "Canvas")
-        for (auto& rooms : canvas["children"])
-          if (rooms["name"] == "Rooms")
-            for (auto& wall : rooms["children"])
-              if (wall["name"] == "2")
-                for (auto& v : wall["children"])
-                  if (v["name"] == "2a") view = &v;
-    if (!view) throw std::runtime_error("the fixture room has no view 2a");
-    for (const json* o : {&lamp, &steam, &star, &smoke, &lift}) (*view)["children"].push_back(*o);
-    engine::SceneLoadResult result = engine::SceneLoader::LoadSceneText(scene.dump(), "1_room.json");
-    EXPECT_TRUE(result.ok()) << (result.problems.empty() ? "" : result.problems.front());
-    std::vector<engine::GameObject*> roots;
-    for (auto& root : result.roots) roots.push_back(root.get());
-    return StageLinter::Check("1_room.json", roots);
+    json scene = engine::testing::ReadScene(CONTENT + "/scenes/1_room.json");
+    json& view = engine::testing::SceneObject(scene, "Canvas/Rooms/2/2a");
+    for (const json* o : {&lamp, &steam, &star, &smoke, &lift}) view["children"].push_back(*o);
+    return engine::testing::LintScene(scene, "1_room.json");
   }
 };
 
@@ -103,8 +86,7 @@ struct Case {
 
 class LintAmbientTest : public ::testing::Test {
  protected:
-  void SetUp() override { engine::Assets::SetContentRoot(CONTENT); }
-  void TearDown() override { engine::Assets::SetContentRoot("content"); }
+  engine::testing::ScopedContentRoot root_{CONTENT};
 };
 
 TEST_F(LintAmbientTest, WhatEachLoopAddressesIsChecked) {

@@ -2,17 +2,13 @@
 // a SortItem added: clean as added, and one message naming the field for each fault put in.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/data/assets.h"
-#include "engine/data/scene_loader.h"
-#include "game/debug/stage_linter.h"
+#include "lint_scene.h"
 
 namespace {
 
@@ -22,22 +18,7 @@ const std::string CONTENT = std::string(ESCAPE_TEST_FIXTURES) + "/lint/content";
 const char* const LOCK = "Canvas/Rooms/3/3/Lock";
 const char* const TILES = "Canvas/Rooms/2/2a/Tiles";
 
-json& Object(json& scene, const std::string& path) {
-  json* list = &scene["objects"];
-  size_t start = 0;
-  while (true) {
-    const size_t slash = path.find('/', start);
-    const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-    json* found = nullptr;
-    for (auto& o : *list)
-      if (o["name"] == name) found = &o;
-    if (!found) throw std::runtime_error("no object " + path);
-    if (slash == std::string::npos) return *found;
-    list = &(*found)["children"];
-    start = slash + 1;
-  }
-}
-
+json& Object(json& scene, const std::string& path) { return engine::testing::SceneObject(scene, path); }
 json& First(json& scene, const std::string& path) { return Object(scene, path)["components"][0]; }
 
 json Circle(int id) {
@@ -48,8 +29,7 @@ json Circle(int id) {
 
 // The fixture room, a lock of two circles in view 3, and the towel placed as piece 2 of the tiles.
 json Room() {
-  std::ifstream in(CONTENT + "/scenes/1_room.json");
-  json scene = json::parse(in);
+  json scene = engine::testing::ReadScene(CONTENT + "/scenes/1_room.json");
   for (const char* name : {"pattern", "pattern_incorrect"})
     Object(scene, "Sound/SE")["children"].push_back({{"name", name}, {"components", {{{"type", "AudioSource"}}}}});
   json line = {{"name", "Line"},
@@ -69,14 +49,6 @@ json Room() {
   return scene;
 }
 
-std::vector<std::string> Lint(const json& scene) {
-  engine::SceneLoadResult result = engine::SceneLoader::LoadSceneText(scene.dump(), "1_room.json");
-  EXPECT_TRUE(result.ok()) << (result.problems.empty() ? "" : result.problems.front());
-  std::vector<engine::GameObject*> roots;
-  for (auto& root : result.roots) roots.push_back(root.get());
-  return StageLinter::Check("1_room.json", roots);
-}
-
 struct Case {
   const char* name;
   std::function<void(json&)> edit;
@@ -86,12 +58,11 @@ struct Case {
 
 class LintPatternTest : public ::testing::Test {
  protected:
-  void SetUp() override { engine::Assets::SetContentRoot(CONTENT); }
-  void TearDown() override { engine::Assets::SetContentRoot("content"); }
+  engine::testing::ScopedContentRoot root_{CONTENT};
 };
 
 TEST_F(LintPatternTest, TheLockAndThePlacementAsAddedBreakNoRule) {
-  auto problems = Lint(Room());
+  auto problems = engine::testing::LintScene(Room(), "1_room.json");
   EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
@@ -136,7 +107,7 @@ TEST_F(LintPatternTest, EachFaultGetsAMessageNamingTheField) {
   for (const Case& c : cases) {
     json scene = Room();
     c.edit(scene);
-    auto problems = Lint(scene);
+    auto problems = engine::testing::LintScene(scene, "1_room.json");
     std::string all;
     for (auto& p : problems) all += "\n  " + p;
     EXPECT_EQ(problems.size(), c.count) << c.name << ":" << all;

@@ -4,15 +4,12 @@
 
 #include <fstream>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/data/assets.h"
-#include "engine/data/scene_loader.h"
-#include "game/debug/stage_linter.h"
+#include "lint_scene.h"
 
 namespace {
 
@@ -21,26 +18,8 @@ using nlohmann::json;
 const std::string CONTENT = std::string(ESCAPE_TEST_FIXTURES) + "/sequences/content";
 const std::string ROOMS = "CanvasGame/Rooms/";
 
-json& Object(json& scene, const std::string& path) {
-  json* list = &scene["objects"];
-  size_t start = 0;
-  while (true) {
-    const size_t slash = path.find('/', start);
-    const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-    json* found = nullptr;
-    for (auto& o : *list)
-      if (o["name"] == name) found = &o;
-    if (!found) throw std::runtime_error("no object " + path);
-    if (slash == std::string::npos) return *found;
-    list = &(*found)["children"];
-    start = slash + 1;
-  }
-}
-
 json& Component(json& scene, const std::string& path, const std::string& type) {
-  for (auto& c : Object(scene, ROOMS + path)["components"])
-    if (c["type"] == type) return c;
-  throw std::runtime_error("no " + type + " on " + path);
+  return engine::testing::SceneComponent(scene, ROOMS + path, type);
 }
 
 class LintSequencesTest : public ::testing::Test {
@@ -94,7 +73,7 @@ TEST_F(LintSequencesTest, EachBrokenPuzzleGetsOneMessageNamingTheField) {
        "#CloudInput field \"clouds\": lists 1 clouds; a cloud puzzle has exactly two"},
       {"clouds without wrong-answer feedback",
        [](json& s) {
-         auto& components = Object(s, ROOMS + "4/4/Clouds")["components"];
+         auto& components = engine::testing::SceneObject(s, ROOMS + "4/4/Clouds")["components"];
          components.erase(components.size() - 1);
        },
        "#CloudInput field \"wrongAnswerAnim\": the object carries no WrongAnswerAnimation"},
