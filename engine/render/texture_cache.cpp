@@ -63,6 +63,16 @@ size_t TextureCache::TextureCount() const {
   return count;
 }
 
+TextureCache::Entry TextureCache::MadeEntry(int width, int height, SDL_Texture* texture, bool opaque) const {
+  Entry entry;
+  entry.width = width;
+  entry.height = height;
+  entry.texture = texture;
+  entry.lastUsed = frame_;
+  entry.opaque = opaque;
+  return entry;
+}
+
 size_t TextureCache::UploadsInProgress() const {
   size_t count = 0;
   for (const auto& [id, textures] : sprites_)
@@ -87,7 +97,7 @@ SDL_Texture* TextureCache::Upload(SDL_Surface* surface, const Sprite& sprite) {
 void TextureCache::Adopt(const Sprite& sprite, SDL_Texture* texture) {
   Forget(sprite.id());
   SpriteTextures& textures = sprites_[sprite.id()];
-  textures.entries.push_back({0, 0, texture, frame_, nullptr, false});
+  textures.entries.push_back(MadeEntry(0, 0, texture, false));
 }
 
 SDL_Texture* TextureCache::Get(const Sprite& sprite, float pixelWidth, float pixelHeight, bool* opaque) {
@@ -105,7 +115,7 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, float pixelWidth, float pix
       Fail(sprite, textures, "cannot make a texture for sprite '" + sprite.path() + "': " + SDL_GetError());
       return nullptr;
     }
-    textures.entries.push_back({0, 0, texture, frame_, nullptr, IsOpaque(pixels.get())});
+    textures.entries.push_back(MadeEntry(0, 0, texture, IsOpaque(pixels.get())));
     entry = &textures.entries.back();
   }
   if (!entry) return nullptr;
@@ -303,8 +313,7 @@ TextureCache::Entry* TextureCache::GetVector(const Sprite& sprite, SpriteTexture
   }
   textures.lastRasterFrame = frame_;
   MakeRoom(textures);
-  textures.entries.push_back(
-      {alongX ? wanted : 0, alongX ? 0 : wanted, texture, frame_, nullptr, IsOpaque(raster.get())});
+  textures.entries.push_back(MadeEntry(alongX ? wanted : 0, alongX ? 0 : wanted, texture, IsOpaque(raster.get())));
   return &textures.entries.back();
 }
 

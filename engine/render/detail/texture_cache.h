@@ -98,6 +98,8 @@ class TextureCache {
   };
 
   SDL_Texture* Upload(SDL_Surface* surface, const Sprite& sprite);
+  // An entry for a texture made now, drawn this frame.
+  Entry MadeEntry(int width, int height, SDL_Texture* texture, bool opaque) const;
   Entry* GetVector(const Sprite& sprite, SpriteTextures& textures, float pixelWidth, float pixelHeight);
   VectorSize SizeFor(const Sprite& sprite, const SpriteTextures& textures, float pixelWidth, float pixelHeight) const;
   static Entry* Find(SpriteTextures& textures, const VectorSize& size);
