@@ -38,6 +38,9 @@ const char* HelpText() {
 Usage:
   escape play [--size WxH] [--fullscreen]      play in a window
               [--scene N] [--quit-after F]     start at scene N; quit once F frames were shown
+              [--record FILE]                  write the session as a play script that
+                                               `escape run --script FILE` replays to the same state
+              [--watch]                        reload the scene when a content file changes
   escape run --script FILE [--shots DIR]       play a script headless on a fixed step; exits 1 at the
                                                first failed expectation and prints it
   escape shot --scene N --out FILE.png [--after S]
@@ -56,7 +59,8 @@ Common flags:
                     (default: $XDG_DATA_HOME/<maker>/<product>)
   --lang TAG        device language: ja, en, ko, zh-Hans, zh-Hant or zh (default: from the locale)
   --content DIR     the content folder (default: the one built with the program)
-  --step S          frame step of headless runs in seconds, above 0 and at most 1 (default 1/60)
+  --step S          frame step in seconds, above 0 and at most 1 (default 1/60); play paces
+                    its fixed steps by the clock
   --verbose         print the debug log to stderr
   --mute            no audio device (sounds still run their course, silently)
 
@@ -64,7 +68,9 @@ Keys while playing: Escape or Backspace goes back, Left/Right turn the walls, F1
 fullscreen. Mouse and touch are the same pointer.
 
 Play scripts, one command a line (# starts a comment):
-  tap PATH | tapxy X Y | drag PATH PATH... | wait S (0 to 600) | idle (at most 30 s)
+  tap PATH | tapxy X Y (either with "hold F": released F frames after the press, default 1)
+  down X Y | move X Y [X Y...] | up X Y (one frame each) | drag PATH PATH...
+  wait S (0 to 600) | idle (at most 30 s)
   key escape|backspace|left|right|enter|f1 | type TEXT (typed into the focused field)
   expect flag N set|unset (N from 1 to 59) | expect scene N | expect view NAME | expect item NAME
   expect log "TEXT" | shot NAME (a plain file name: NAME.png in --shots) | relaunch
@@ -184,6 +190,15 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       }
     } else if (flag == "--fullscreen" && cl.command == CommandKind::Play) {
       cl.fullscreen = true;
+    } else if (flag == "--watch" && cl.command == CommandKind::Play) {
+      cl.watch = true;
+    } else if (flag == "--record" && cl.command == CommandKind::Play) {
+      if (!(v = value(flag))) return std::nullopt;
+      if (v->empty()) {
+        error = "--record needs a file, not an empty value";
+        return std::nullopt;
+      }
+      cl.record = *v;
     } else if ((flag == "--script" || flag == "--shots") && cl.command == CommandKind::Run) {
       if (!(v = value(flag))) return std::nullopt;
       if (v->empty()) {
@@ -218,6 +233,16 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
 
   if (cl.command == CommandKind::Run && cl.script.empty()) {
     error = "escape run needs --script FILE";
+    return std::nullopt;
+  }
+  if (cl.command == CommandKind::Play && !cl.record.empty() && cl.watch) {
+    // A reload is nothing a replay could repeat.
+    error = "--record and --watch do not go together";
+    return std::nullopt;
+  }
+  if (cl.command == CommandKind::Play && !cl.record.empty() && cl.scene != 0) {
+    // A replay starts at the title; a session begun elsewhere would not replay.
+    error = "--record starts at the title; leave out --scene";
     return std::nullopt;
   }
   if (cl.command == CommandKind::Shot && cl.out.empty()) {

@@ -24,6 +24,8 @@ struct CommandLine {
   int width = 540, height = 960;  // --size WxH
   bool fullscreen = false;        // --fullscreen
   int quitAfter = 0;              // --quit-after F: frames shown before quitting (0: play on)
+  std::string record;             // --record FILE: the session written as a play script
+  bool watch = false;             // --watch: reload the scene when the content changes
   // run
   std::string script;    // --script FILE
   std::string shotsDir;  // --shots DIR

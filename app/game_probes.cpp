@@ -42,3 +42,17 @@ bool GameProbes::SceneChangePending() {
 }
 
 }  // namespace app
+
+namespace app {
+
+void GameProbes::PrepareSceneReload() { TitleSceneManager::showGuide = false; }
+
+bool GameProbes::ShowView(const std::string& name) {
+  Room* room = Room::instance.Get();
+  if (!room) return false;
+  room->Warp(name);
+  const engine::GameObject* view = room->Visible();
+  return view && view->name == name;
+}
+
+}  // namespace app

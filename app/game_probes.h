@@ -20,6 +20,12 @@ struct GameProbes {
   // The game has scheduled a scene change that has not started to show yet (the title's start
   // delay before its fade).
   static bool SceneChangePending();
+
+  // Before the current scene is loaded again from disk (live editing): it comes back as a continued
+  // game, without the guide of a new one.
+  static void PrepareSceneReload();
+  // Shows the view of this name in the room; false when there is no room or no such view.
+  static bool ShowView(const std::string& name);
 };
 
 }  // namespace app

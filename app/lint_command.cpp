@@ -48,20 +48,13 @@ void CollectPlacedPrefabs(const std::filesystem::path& dir, const std::string& r
 
 }  // namespace
 
-int LintCommand(const CommandLine& cl) {
+std::vector<std::string> LintContent(const std::string& dir, size_t& files) {
   namespace fs = std::filesystem;
-  std::string dir = !cl.lintDir.empty()   ? cl.lintDir
-                    : !cl.content.empty() ? cl.content
-                                          : std::string(ESCAPE_SOURCE_DIR) + "/content";
-  if (!fs::is_directory(dir)) {
-    std::fprintf(stderr, "escape: %s is not a folder\n", dir.c_str());
-    return 2;
-  }
   engine::Assets::SetContentRoot(dir);
   std::vector<std::string> problems;
   engine::SceneCatalog catalog = engine::SceneCatalog::Scan(problems);
   if (catalog.count() == 0) problems.push_back(dir + "/scenes: no scene files (N_name.json)");
-  size_t files = 0;
+  files = 0;
   std::set<std::string> placed;
   for (auto& [index, path] : catalog.scenes()) {
     CollectPlacedPrefabs(dir, path, placed);
@@ -93,6 +86,20 @@ int LintCommand(const CommandLine& cl) {
     problems.insert(problems.end(), result.problems.begin(), result.problems.end());
     ++files;
   }
+  return problems;
+}
+
+int LintCommand(const CommandLine& cl) {
+  namespace fs = std::filesystem;
+  std::string dir = !cl.lintDir.empty()   ? cl.lintDir
+                    : !cl.content.empty() ? cl.content
+                                          : std::string(ESCAPE_SOURCE_DIR) + "/content";
+  if (!fs::is_directory(dir)) {
+    std::fprintf(stderr, "escape: %s is not a folder\n", dir.c_str());
+    return 2;
+  }
+  size_t files = 0;
+  std::vector<std::string> problems = LintContent(dir, files);
   for (auto& p : problems) std::printf("%s\n", p.c_str());
   std::printf("%zu files checked, %zu problems\n", files, problems.size());
   return problems.empty() ? 0 : 1;

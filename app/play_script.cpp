@@ -47,11 +47,20 @@ bool IsPlainFileName(const std::string& name) {
          name.find("..") == std::string::npos;
 }
 
+namespace {
+constexpr std::pair<const char*, engine::Key> KEY_NAMES[] = {
+    {"escape", engine::Key::Escape}, {"backspace", engine::Key::Backspace}, {"left", engine::Key::Left},
+    {"right", engine::Key::Right},   {"enter", engine::Key::Enter},         {"f1", engine::Key::F1}};
+}  // namespace
+
+const char* ScriptKeyName(engine::Key key) {
+  for (const auto& [word, value] : KEY_NAMES)
+    if (value == key) return word;
+  return nullptr;
+}
+
 bool ScriptKey(const std::string& name, engine::Key& key) {
-  static const std::pair<const char*, engine::Key> names[] = {
-      {"escape", engine::Key::Escape}, {"backspace", engine::Key::Backspace}, {"left", engine::Key::Left},
-      {"right", engine::Key::Right},   {"enter", engine::Key::Enter},         {"f1", engine::Key::F1}};
-  for (const auto& [word, value] : names)
+  for (const auto& [word, value] : KEY_NAMES)
     if (name == word) {
       key = value;
       return true;
@@ -93,15 +102,39 @@ std::optional<std::vector<ScriptCommand>> ParsePlayScript(const std::string& sou
       }
       return out >= lo && out <= hi;
     };
-    double a = 0, b = 0;
-    if (verb == "tap" && n == 1) cmd.kind = Kind::Tap;
-    else if (verb == "tapxy" && n == 2) {
-      if (!number(w[1], -MAX_TAP_COORDINATE, MAX_TAP_COORDINATE, false, a) ||
-          !number(w[2], -MAX_TAP_COORDINATE, MAX_TAP_COORDINATE, false, b))
-        return fail("tapxy takes two canvas coordinates (finite numbers within +-" +
-                    std::to_string(int(MAX_TAP_COORDINATE)) + ")");
+    double a = 0;
+    // "hold F" after a tap's target: the release comes F frames after the press (default 1).
+    double hold = 1;
+    const size_t target = verb == "tap" ? 1 : 2;
+    if ((verb == "tap" || verb == "tapxy") && n == target + 2 && w[target + 1] == "hold") {
+      if (!number(w[target + 2], 1, MAX_HOLD_FRAMES, true, hold))
+        return fail("hold takes whole frames from 1 to " + std::to_string(int(MAX_HOLD_FRAMES)));
+      w.resize(target + 1);
+      n = target;
+    }
+    // Canvas coordinates, in pairs from word `from` on.
+    auto points = [&](size_t from) {
+      for (size_t i = from; i < w.size(); ++i) {
+        if (!number(w[i], -MAX_TAP_COORDINATE, MAX_TAP_COORDINATE, false, a)) return false;
+        cmd.numbers.push_back(a);
+      }
+      return true;
+    };
+    const std::string coordinates =
+        "canvas coordinates (finite numbers within +-" + std::to_string(int(MAX_TAP_COORDINATE)) + ")";
+    if (verb == "tap" && n == 1) {
+      cmd.kind = Kind::Tap;
+      cmd.numbers = {hold};
+    } else if (verb == "tapxy" && n == 2) {
+      if (!points(1)) return fail("tapxy takes two " + coordinates);
       cmd.kind = Kind::TapXY;
-      cmd.numbers = {a, b};
+      cmd.numbers.push_back(hold);
+    } else if ((verb == "down" || verb == "up") && n == 2) {
+      if (!points(1)) return fail(verb + " takes two " + coordinates);
+      cmd.kind = verb == "down" ? Kind::Down : Kind::Up;
+    } else if (verb == "move" && n >= 2 && n % 2 == 0) {
+      if (!points(1)) return fail("move takes pairs of " + coordinates);
+      cmd.kind = Kind::Move;
     } else if (verb == "drag" && n >= 2) cmd.kind = Kind::Drag;
     else if (verb == "key" && n == 1) {
       engine::Key key;

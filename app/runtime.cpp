@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/play_script.h"
 #include "engine/audio/audio.h"
 #include "engine/core/process_state.h"
 #include "engine/core/scene.h"
@@ -55,6 +56,7 @@ bool Runtime::Start(const RuntimeOptions& options, std::string& error) {
     error = made.error;
     return false;
   }
+  if (!PlaceStartFiles(options.startFiles, error)) return false;
   Prefs::Reload();
   DesktopAdOverrides::Set(options.ads);
   if (!options.lang.empty() && !Device::SetLanguageOverride(options.lang, error)) return false;
@@ -87,8 +89,8 @@ bool Runtime::Start(const RuntimeOptions& options, std::string& error) {
   events_ = std::make_unique<EventSystem>();
 
   loop_.SetHooks({
-      .input = [this] { window_ ? pump_->Poll(*this) : DeliverQueued(); },
-      .render = [this] { DrawFrame(window_ != nullptr); },
+      .input = [this] { TakeInput(); },
+      .render = [this] { DrawFrame(window_ != nullptr && presentFrame_); },
       .audio = [](float dt) { Audio::Advance(dt); },
       .sceneLoad = [this] { PerformSceneLoad(); },
   });
@@ -123,7 +125,10 @@ void Runtime::PerformSceneLoad() {
   for (auto& problem : outcome.problems) std::fprintf(stderr, "  %s\n", problem.c_str());
 }
 
-void Runtime::Frame(double dt) {
+void Runtime::Frame(double dt, bool present) {
+  presentFrame_ = present;
+  if (observer_) observer_->FrameBegins(framesRun_);
+  ++framesRun_;
   stepClock_ += dt;
   // The desktop ad's countdown runs on real time while the game it covers stands still.
   DesktopAds().Advance(minimized_ || unfocused_ ? 0 : dt);
@@ -142,9 +147,12 @@ void Runtime::FollowAway() {
   away_ = away;
   if (away) {
     awaySince_ = AwayClock();
+    if (observer_) observer_->WentAway();
     AppPause::Pause();
   } else {
-    AppPause::Resume(AwayClock() - awaySince_);
+    const double seconds = AwayClock() - awaySince_;
+    if (observer_) observer_->CameBack(seconds);
+    AppPause::Resume(seconds);
   }
 }
 
@@ -153,28 +161,59 @@ void Runtime::Advance(double seconds, double step) {
   loop_.Advance(seconds, step);
 }
 
+void Runtime::QueuePointer(PointerEvent event) {
+  const auto kind = event.kind == PointerEvent::Kind::Down   ? InputEvent::Kind::Down
+                    : event.kind == PointerEvent::Kind::Move ? InputEvent::Kind::Move
+                                                             : InputEvent::Kind::Up;
+  inputQueue_.push_back({kind, event.canvas, {}, {}});
+}
+
+void Runtime::TakeInput() {
+  if (window_) pump_->Poll(*this);
+  DeliverQueued();
+}
+
 void Runtime::DeliverQueued() {
   for (Key key : keysHeld_) Input::Release(key);
   keysHeld_.clear();
-  if (!keyQueue_.empty()) {
-    Input::Press(keyQueue_.front());
-    keysHeld_.push_back(keyQueue_.front());
-    keyQueue_.pop_front();
+  // A frame takes one thing, as a finger or a script command gives it: one press or release, the
+  // moves up to the next one, or a key or text followed by a frame of rest. A window's events of
+  // one frame are spread over the next frames the same way, so that a recorded session replays
+  // frame for frame.
+  if (restFrame_) {
+    restFrame_ = false;
+    return;
   }
-  if (!textQueue_.empty()) {
-    Input::Type(textQueue_.front());
-    textQueue_.pop_front();
-  }
-  // One press or release per frame, as a finger would; moves in between go together.
-  while (!pointerQueue_.empty()) {
-    PointerEvent e = pointerQueue_.front();
-    pointerQueue_.pop_front();
-    switch (e.kind) {
-      case PointerEvent::Kind::Down: OnPointerDown(e.canvas); break;
-      case PointerEvent::Kind::Move: events_->PointerMove(e.canvas); break;
-      case PointerEvent::Kind::Up: events_->PointerUp(e.canvas); break;
+  if (inputQueue_.empty()) return;
+  if (inputQueue_.front().kind == InputEvent::Kind::Move) {
+    while (!inputQueue_.empty() && inputQueue_.front().kind == InputEvent::Kind::Move) {
+      Deliver(inputQueue_.front());
+      inputQueue_.pop_front();
     }
-    if (e.kind != PointerEvent::Kind::Move) break;
+    return;
+  }
+  InputEvent e = std::move(inputQueue_.front());
+  inputQueue_.pop_front();
+  Deliver(e);
+}
+
+void Runtime::Deliver(const InputEvent& e) {
+  if (observer_) observer_->Delivering(e);
+  switch (e.kind) {
+    case InputEvent::Kind::Down:
+      if (!DesktopAdTakesTap(e.canvas)) events_->PointerDown(e.canvas);
+      break;
+    case InputEvent::Kind::Move: events_->PointerMove(e.canvas); break;
+    case InputEvent::Kind::Up: events_->PointerUp(e.canvas); break;
+    case InputEvent::Kind::Key:
+      Input::Press(e.key);
+      keysHeld_.push_back(e.key);
+      restFrame_ = true;
+      break;
+    case InputEvent::Kind::Text:
+      Input::Type(e.text);
+      restFrame_ = true;
+      break;
   }
 }
 
@@ -217,42 +256,59 @@ bool Runtime::SaveScreenshot(const std::string& path, std::string& error) {
   return backend_->SaveScreenshot(path, error);
 }
 
-void Runtime::OnPointerDown(Vec2 canvas) {
-  if (DesktopAdTakesTap(canvas)) return;
-  events_->PointerDown(canvas);
+// A window's events join the queue the frame's input phase delivers from; only what belongs to the
+// program rather than the game (quit, fullscreen, the screenshot key) takes effect at once.
+bool Runtime::SaveHeadlessScreenshot(const std::string& path, std::string& error) {
+  if (!shotBackend_) {
+    const RuntimeOptions headless;
+    shotBackend_ = RenderBackend::CreateSoftware(headless.width, headless.height, error);
+    if (!shotBackend_) return false;
+  }
+  const float windowScale = list_.pixelScale();
+  list_.SetPixelScale(shotBackend_->PixelScale());
+  if (Scene* active = scene()) ui_.Build(*active, list_);
+  DrawDesktopAds(list_, Text::Renderer());
+  shotBackend_->Render(list_);
+  list_.SetPixelScale(windowScale);
+  return shotBackend_->SaveScreenshot(path, error);
 }
-void Runtime::OnPointerMove(Vec2 canvas) { events_->PointerMove(canvas); }
-void Runtime::OnPointerUp(Vec2 canvas) { events_->PointerUp(canvas); }
-void Runtime::OnQuit() { quit_ = true; }
-void Runtime::OnMinimized(bool minimized) {
-  minimized_ = minimized;
-  FollowAway();
-}
-void Runtime::OnFocus(bool focused) {
-  unfocused_ = !focused;
-  FollowAway();
-}
-void Runtime::OnKeyUp(Key key) { Input::Release(key); }
 
-void Runtime::OnText(std::string_view text) { Input::Type(text); }
+void Runtime::OnPointerDown(Vec2 canvas) { inputQueue_.push_back({InputEvent::Kind::Down, canvas, {}, {}}); }
+void Runtime::OnPointerMove(Vec2 canvas) { inputQueue_.push_back({InputEvent::Kind::Move, canvas, {}, {}}); }
+void Runtime::OnPointerUp(Vec2 canvas) { inputQueue_.push_back({InputEvent::Kind::Up, canvas, {}, {}}); }
+void Runtime::OnQuit() { quit_ = true; }
+// The pause follows at the start of the next frame, so that it falls between two frames, as a
+// script's pause does.
+void Runtime::OnMinimized(bool minimized) { minimized_ = minimized; }
+void Runtime::OnFocus(bool focused) { unfocused_ = !focused; }
+// A key stays held for one frame, as a script's key does; nothing in the game asks for longer.
+void Runtime::OnKeyUp(Key) {}
+
+void Runtime::OnText(std::string_view text) { QueueText(std::string(text)); }
 
 void Runtime::OnKeyDown(Key key) {
-  Input::Press(key);
-  if (key == Key::F11) window_->ToggleFullscreen();
+  if (key == Key::F11) {
+    window_->ToggleFullscreen();
+    return;
+  }
   if (key == Key::F12) {
     std::string path = Storage::PathOf("screenshot-" + std::to_string(Time::frameCount) + ".png");
     std::string problem;
-    if (SaveScreenshot(path, problem)) Log::Info("screenshot saved: " + path);
+    if (observer_) observer_->ScreenshotTaken(path);
+    if (headlessShots_ ? SaveHeadlessScreenshot(path, problem) : SaveScreenshot(path, problem))
+      Log::Info("screenshot saved: " + path);
     else Log::Error(problem);
+    return;
   }
+  // Keys the game never reads are not queued: each queued key takes two frames.
+  if (ScriptKeyName(key)) QueueKey(key);
 }
 
 bool Runtime::Relaunch() {
   ResetProcess();
-  pointerQueue_.clear();
-  keyQueue_.clear();
-  textQueue_.clear();
+  inputQueue_.clear();
   keysHeld_.clear();
+  restFrame_ = false;
   away_ = false;  // the process's pause went with it; the next frame pauses again if still away
   events_ = std::make_unique<EventSystem>();
   return LoadScene(SceneNumber::TITLE);

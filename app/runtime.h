@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/start_data.h"
 #include "engine/core/math.h"
 #include "engine/platform/event_pump.h"
 #include "engine/render/draw_list.h"
@@ -35,11 +36,38 @@ struct RuntimeOptions {
   std::string dataDir;
   std::string lang;
   engine::DesktopAdOverrides ads;
+  // Written into the data folder before anything reads it (a recorded session's start).
+  std::vector<StartFile> startFiles;
 };
 
 struct PointerEvent {
   enum class Kind { Down, Move, Up } kind;
   engine::Vec2 canvas;
+};
+
+// One input as the game receives it: a window's events and a script's commands both become these,
+// on one queue, so that a window run and a headless replay deliver them alike.
+struct InputEvent {
+  enum class Kind { Down, Move, Up, Key, Text } kind;
+  engine::Vec2 canvas{};
+  engine::Key key = engine::Key::Escape;
+  std::string text;
+};
+
+// Told what the runtime delivers, frame by frame (the session recorder).
+class InputObserver {
+ public:
+  virtual ~InputObserver() = default;
+  // Frame `frame` (counted from 0 by this runtime) starts; nothing of it has run yet.
+  virtual void FrameBegins(long long frame) {}
+  // The app goes away (minimised, out of focus, behind an ad) before this frame, or comes back
+  // after `secondsAway`.
+  virtual void WentAway() {}
+  virtual void CameBack(double secondsAway) {}
+  // `event` is about to reach the game in this frame's input phase.
+  virtual void Delivering(const InputEvent& event) {}
+  // The screenshot key was pressed in this frame's input phase; the picture shows the last frame.
+  virtual void ScreenshotTaken(const std::string& path) {}
 };
 
 class Runtime : private engine::PlatformListener {
@@ -52,20 +80,29 @@ class Runtime : private engine::PlatformListener {
   // Loads scene `index` now; on problems prints each to stderr and returns false.
   bool LoadScene(int index);
 
-  // One frame of `dt` seconds.
-  void Frame(double dt);
+  // One frame of `dt` seconds. A window presents it only when `present` (a frame that catches up on
+  // owed steps is laid out but not shown).
+  void Frame(double dt, bool present = true);
   // Headless: whole frames of `step` until `seconds` have passed.
   void Advance(double seconds, double step);
 
   // Pointer events for the next frame's input phase (headless runs); a window feeds its own.
-  void QueuePointer(PointerEvent event) { pointerQueue_.push_back(event); }
-  // A key pressed in the next frame's input phase and released in the one after (headless runs).
-  void QueueKey(engine::Key key) { keyQueue_.push_back(key); }
-  // Text typed in the next frame's input phase (headless runs).
-  void QueueText(std::string text) { textQueue_.push_back(std::move(text)); }
+  // A frame delivers one press or release, or the moves queued up to the next one.
+  void QueuePointer(PointerEvent event);
+  // A key pressed in the next frame's input phase and released in the one after, which delivers
+  // nothing else (headless runs).
+  void QueueKey(engine::Key key) { inputQueue_.push_back({InputEvent::Kind::Key, {}, key, {}}); }
+  // Text typed in the next frame's input phase; the frame after it delivers nothing (headless runs).
+  void QueueText(std::string text) { inputQueue_.push_back({InputEvent::Kind::Text, {}, {}, std::move(text)}); }
+  // Told of every input and frame from now on (null: nobody).
+  void SetObserver(InputObserver* observer) { observer_ = observer; }
 
   // Draws the current state and saves it (headless renders only when asked).
   bool SaveScreenshot(const std::string& path, std::string& error);
+  // A window's screenshot key saves the picture a headless run draws of the same frame instead of
+  // the window's (the window's renderer differs in its last bits), so that a recorded session's
+  // pictures can be compared with its replay's.
+  void SetHeadlessScreenshots(bool headless) { headlessShots_ = headless; }
 
   // Ends the process state and starts again from disk at the launch scene.
   bool Relaunch();
@@ -102,8 +139,12 @@ class Runtime : private engine::PlatformListener {
   void FollowAway();
   // A window's wall clock, or a headless run's sum of steps.
   double AwayClock() const;
+  // The input phase: a window's events join the queue, then the frame takes its share of it.
+  void TakeInput();
   void DeliverQueued();
+  void Deliver(const InputEvent& event);
   void DrawFrame(bool present);
+  bool SaveHeadlessScreenshot(const std::string& path, std::string& error);
   void PerformSceneLoad();
 
   RuntimeOptions options_;
@@ -117,10 +158,14 @@ class Runtime : private engine::PlatformListener {
   int framesUnchanged_ = 0;
   uint64_t prefetchedLoad_ = 0;  // the scene load whose pictures were queued to be made ahead
   engine::FrameLoop loop_;
-  std::deque<PointerEvent> pointerQueue_;
-  std::deque<engine::Key> keyQueue_;
-  std::deque<std::string> textQueue_;
+  std::deque<InputEvent> inputQueue_;
   std::vector<engine::Key> keysHeld_;
+  bool restFrame_ = false;  // the frame after a key or text delivers nothing
+  bool presentFrame_ = true;
+  long long framesRun_ = 0;
+  InputObserver* observer_ = nullptr;
+  bool headlessShots_ = false;
+  std::unique_ptr<engine::RenderBackend> shotBackend_;  // the headless renderer of those pictures
   bool quit_ = false;
   bool sceneRefused_ = false;
   bool minimized_ = false;

@@ -41,11 +41,24 @@ void ScriptRunner::Frames(long long count) {
   for (long long i = 0; i < count; ++i) runtime_.Frame(step_);
 }
 
-bool ScriptRunner::Tap(Vec2 point) {
+bool ScriptRunner::Tap(Vec2 point, long long hold) {
   runtime_.QueuePointer({PointerEvent::Kind::Down, point});
+  Frames(hold);
   runtime_.QueuePointer({PointerEvent::Kind::Up, point});
-  Frames(2);
+  Frames(1);
   return true;
+}
+
+void ScriptRunner::Pointer(PointerEvent::Kind kind, const std::vector<double>& numbers) {
+  for (size_t i = 0; i + 1 < numbers.size(); i += 2)
+    runtime_.QueuePointer({kind, {float(numbers[i]), float(numbers[i + 1])}});
+  Frames(1);
+}
+
+void ScriptRunner::LayOut() {
+  // A scene loaded at the end of the last frame has not been laid out yet; a press lands where the
+  // player sees things (a recorded session laid it out before it hit-tested the press too).
+  if (engine::Scene* scene = runtime_.scene()) engine::LayoutSystem::Run(*scene);
 }
 
 bool ScriptRunner::ResolvePoint(const std::string& path, Vec2& point, std::string& why) {
@@ -98,9 +111,15 @@ bool ScriptRunner::Execute(const ScriptCommand& c, std::string& why) {
   switch (c.kind) {
     case Kind::Tap: {
       Vec2 p;
-      return ResolvePoint(a[0], p, why) && Tap(p);
+      return ResolvePoint(a[0], p, why) && Tap(p, std::llround(c.numbers[0]));
     }
-    case Kind::TapXY: return Tap({float(c.numbers[0]), float(c.numbers[1])});
+    case Kind::TapXY: LayOut(); return Tap({float(c.numbers[0]), float(c.numbers[1])}, std::llround(c.numbers[2]));
+    case Kind::Down:
+      LayOut();
+      Pointer(PointerEvent::Kind::Down, c.numbers);
+      return true;
+    case Kind::Move: Pointer(PointerEvent::Kind::Move, c.numbers); return true;
+    case Kind::Up: Pointer(PointerEvent::Kind::Up, c.numbers); return true;
     case Kind::Drag: {
       std::vector<Vec2> points;
       for (const std::string& path : a) {

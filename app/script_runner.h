@@ -23,7 +23,11 @@ class ScriptRunner {
 
  private:
   bool Execute(const ScriptCommand& command, std::string& why);
-  bool Tap(engine::Vec2 point);
+  // A press, held for `hold` frames, then the release.
+  bool Tap(engine::Vec2 point, long long hold);
+  // Queues the points of `numbers` as pointer events of `kind` and runs the frame that takes them.
+  void Pointer(PointerEvent::Kind kind, const std::vector<double>& numbers);
+  void LayOut();
   bool ResolvePoint(const std::string& path, engine::Vec2& point, std::string& why);
   void Frames(long long count);
   bool Idle(std::string& why);

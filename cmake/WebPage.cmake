@@ -16,7 +16,7 @@ target_link_options(escape PRIVATE
   -sFORCE_FILESYSTEM=1 -lidbfs.js
   -sMAX_WEBGL_VERSION=2
   "-sEXPORTED_RUNTIME_METHODS=['FS','ccall','cwrap','UTF8ToString','allocateUTF8']"
-  "-sEXPORTED_FUNCTIONS=['_main','_escape_web_sync_done','_escape_web_point_of','_escape_web_probe']"
+  "-sEXPORTED_FUNCTIONS=['_main','_escape_web_sync_done','_escape_web_audio_gesture','_escape_web_point_of','_escape_web_probe']"
   # SHELL: keeps each flag with its value (CMake folds repeated options into one otherwise).
   "SHELL:--pre-js ${web_pre_js}"
   "SHELL:--js-library ${web_library_js}"

@@ -8,6 +8,7 @@
 
 #include "app/game_probes.h"
 #include "app/runtime.h"
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/scene.h"
 #include "engine/platform/clock.h"
@@ -55,7 +56,8 @@ extern "C" {
 
 // "save": the save state; "view": the shown view; "scene": the active scene's name;
 // "item NAME": "yes" or "no"; "busy": "yes" while the panel is up or a fade runs; "frames": the
-// mean cost of the frames since the last "frames" in milliseconds, and their number.
+// mean cost of the frames since the last "frames" in milliseconds, and their number; "audio": the
+// mixer's name, the voices playing and the clips still waiting to be rendered.
 EMSCRIPTEN_KEEPALIVE const char* escape_web_probe(const char* question) {
   std::string q = question ? question : "";
   answer.clear();
@@ -63,7 +65,11 @@ EMSCRIPTEN_KEEPALIVE const char* escape_web_probe(const char* question) {
   else if (q == "view") answer = app::GameProbes::CurrentView().value_or("");
   else if (q == "scene") answer = runtime && runtime->scene() ? runtime->scene()->name() : "";
   else if (q == "busy") answer = app::GameProbes::Busy() || app::GameProbes::SceneChangePending() ? "yes" : "no";
-  else if (q == "frames") {
+  else if (q == "audio") {
+    engine::AudioMixer& mixer = engine::Audio::Mixer();
+    answer = std::string(mixer.Name()) + " " + std::to_string(mixer.PlayingCount()) + " " +
+             std::to_string(engine::AudioClip::QueuedSyntheses());
+  } else if (q == "frames") {
     answer = std::to_string(frameCount ? frameSeconds * 1000 / frameCount : 0) + " " + std::to_string(frameCount);
     frameSeconds = 0;
     frameCount = 0;
@@ -111,8 +117,6 @@ int main() {
     std::fprintf(stderr, "escape: %s\n", error.c_str());
     return 2;
   }
-  // A page has no threads to synthesise sounds ahead on: each clip is rendered when first played.
-  engine::AudioClip::SetEagerSynthesis(false);
   if (!instance.LoadScene(SceneNumber::TITLE)) return 1;
   lastFrame = engine::MonotonicSeconds();
   // 0 frames per second: the browser's animation frame paces the loop.

@@ -8,10 +8,15 @@
 #include "engine/audio/detail/opening_mixer.h"
 #include "engine/audio/detail/sdl_mixer.h"
 #include "engine/audio/silent_mixer.h"
+#include "engine/platform/clock.h"
 #include "engine/platform/log.h"
 
 namespace engine {
 namespace {
+
+// A slice of rendering between two looks at the clock: well under a millisecond of work.
+constexpr int64_t SYNTHESIS_SLICE = 4096;
+bool threadsAvailable = true;
 
 std::unique_ptr<AudioMixer>& Current() {
   static std::unique_ptr<AudioMixer> mixer = std::make_unique<SilentMixer>();
@@ -50,8 +55,18 @@ AudioMixer& Audio::OpenInBackground(bool mute) {
   AudioClip::SetEagerSynthesis(false);
   UseMixer(std::make_unique<SilentMixer>());
   UseMixer(std::make_unique<OpeningMixer>(
-      [](std::string& error) -> std::unique_ptr<AudioMixer> { return SdlMixer::Open(error); }));
+      [](std::string& error) -> std::unique_ptr<AudioMixer> { return SdlMixer::Open(error); },
+      threadsAvailable ? OpeningMixer::When::OnItsOwnThread : OpeningMixer::When::WhenAsked));
   return Mixer();
+}
+
+void Audio::RequestDevice() {
+  if (auto* opening = dynamic_cast<OpeningMixer*>(Current().get())) opening->OpenNow();
+}
+
+void Audio::SetThreadsAvailable(bool available) {
+  threadsAvailable = available;
+  AudioClip::SetSynthesisThreads(available);
 }
 
 void Audio::Close() {
@@ -66,6 +81,12 @@ void Audio::UseMixer(std::unique_ptr<AudioMixer> mixer) {
   Current() = mixer ? std::move(mixer) : std::make_unique<SilentMixer>();
 }
 
-void Audio::Advance(double dt) { Current()->Advance(dt); }
+void Audio::Advance(double dt) {
+  if (!threadsAvailable) {
+    const double until = MonotonicSeconds() + SYNTHESIS_SECONDS_PER_FRAME;
+    while (AudioClip::StepSynthesis(SYNTHESIS_SLICE) && MonotonicSeconds() < until) {}
+  }
+  Current()->Advance(dt);
+}
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -16,6 +17,14 @@ namespace engine {
 namespace {
 
 std::atomic<bool> eagerSynthesis{false};
+std::atomic<bool> synthesisThreads{true};
+// Clips whose rendering waits for StepSynthesis. Locked before no clip's own mutex: a clip queues
+// itself while holding its own.
+std::mutex queueMutex;
+std::vector<std::weak_ptr<const AudioClip>>& Queue() {
+  static std::vector<std::weak_ptr<const AudioClip>> queue;
+  return queue;
+}
 std::mutex cacheMutex;
 std::map<std::string, std::weak_ptr<AudioClip>>& Cache() {
   static std::map<std::string, std::weak_ptr<AudioClip>> cache;
@@ -87,12 +96,16 @@ std::shared_ptr<AudioClip> AudioClip::FromDescription(std::string name, const So
 
 void AudioClip::SetEagerSynthesis(bool eager) { eagerSynthesis.store(eager); }
 
+void AudioClip::SetSynthesisThreads(bool available) { synthesisThreads.store(available); }
+
 const std::vector<int16_t>& AudioClip::pcm() const {
   if (ready_.load()) return pcm_;
   std::lock_guard lock(renderMutex_);
   if (!ready_.load()) {
     if (rendering_.valid()) pcm_ = rendering_.get();
+    else if (job_) pcm_ = job_->Take();
     else if (pending_) pcm_ = SoundSynth::Render(*pending_);
+    job_.reset();
     pending_.reset();
     ready_.store(true);
   }
@@ -101,7 +114,14 @@ const std::vector<int16_t>& AudioClip::pcm() const {
 
 void AudioClip::StartSynthesis() const {
   std::lock_guard lock(renderMutex_);
-  if (ready_.load() || rendering_.valid() || !pending_) return;
+  if (ready_.load() || rendering_.valid() || job_ || !pending_) return;
+  if (!synthesisThreads.load()) {
+    job_ = std::make_unique<SynthJob>(std::move(*pending_));
+    pending_.reset();
+    std::lock_guard queue(queueMutex);
+    Queue().push_back(weak_from_this());
+    return;
+  }
   rendering_ = std::async(std::launch::async, [d = *pending_] { return SoundSynth::Render(d); });
   pending_.reset();
 }
@@ -113,6 +133,52 @@ bool AudioClip::ready() const {
 }
 
 bool AudioClip::synthesised() const { return ready_.load(); }
+
+bool AudioClip::StepSynthesis(int64_t budget) {
+  for (;;) {
+    // The live clips still to render; the queue's lock is not held while a clip's is taken.
+    std::vector<std::shared_ptr<const AudioClip>> queued;
+    {
+      std::lock_guard lock(queueMutex);
+      std::erase_if(Queue(), [&](const std::weak_ptr<const AudioClip>& weak) {
+        auto clip = weak.lock();
+        if (!clip || clip->ready_.load()) return true;
+        queued.push_back(std::move(clip));
+        return false;
+      });
+    }
+    const AudioClip* next = nullptr;
+    int64_t least = 0;
+    for (const auto& clip : queued) {
+      std::lock_guard lock(clip->renderMutex_);
+      if (!clip->job_) continue;
+      int64_t left = clip->job_->remaining();
+      if (!next || left < least) {
+        next = clip.get();
+        least = left;
+      }
+    }
+    if (!next) return false;
+    if (budget <= 0) return true;
+    std::lock_guard lock(next->renderMutex_);
+    if (!next->job_) continue;
+    const int64_t before = next->job_->remaining();
+    if (next->job_->Step(budget)) {
+      next->pcm_ = next->job_->Take();
+      next->job_.reset();
+      next->ready_.store(true);
+    }
+    budget -= std::max<int64_t>(before - (next->job_ ? next->job_->remaining() : 0), 1);
+  }
+}
+
+int AudioClip::QueuedSyntheses() {
+  std::lock_guard lock(queueMutex);
+  return static_cast<int>(std::count_if(Queue().begin(), Queue().end(), [](const std::weak_ptr<const AudioClip>& weak) {
+    auto clip = weak.lock();
+    return clip && !clip->ready_.load();
+  }));
+}
 
 std::shared_ptr<AudioClip> AudioClip::LoadAsset(const std::string& path, std::string& error) {
   std::string file;

@@ -6,7 +6,9 @@
 // its PCM is synthesised when first needed: a muted or headless run, which only keeps time, never
 // pays for rendering the music. With a real device, Audio turns on eager synthesis: each clip
 // starts rendering on a worker thread as it loads, so the music is ready by its first note without
-// holding up the scene load.
+// holding up the scene load. Where there are no threads (a browser page), rendering is queued
+// instead and done in slices by StepSynthesis, a little each frame: a stall of a second or more for
+// the music's first play would freeze the page.
 #pragma once
 
 #include <atomic>
@@ -21,7 +23,7 @@
 
 namespace engine {
 
-class AudioClip {
+class AudioClip : public std::enable_shared_from_this<AudioClip> {
  public:
   static constexpr int FREQUENCY = 44100;
   static constexpr int CHANNELS = 2;
@@ -35,6 +37,14 @@ class AudioClip {
   static std::shared_ptr<AudioClip> FromDescription(std::string name, const SoundDescription& description);
   static void ClearCache();
   static void SetEagerSynthesis(bool eager);
+  // Whether StartSynthesis may start a worker thread (the default); without, it queues the clip
+  // for StepSynthesis.
+  static void SetSynthesisThreads(bool available);
+  // Renders queued clips, the one with the least work left first (an effect before the music), for
+  // at most `budget` units of work (see SynthJob). True while work is left.
+  static bool StepSynthesis(int64_t budget);
+  // Clips queued and not yet rendered.
+  static int QueuedSyntheses();
 
   ~AudioClip();
 
@@ -48,7 +58,7 @@ class AudioClip {
   // Interleaved stereo PCM, samples() frames; synthesised on first use (or waited for, when a
   // worker is rendering it). Thread-safe.
   const std::vector<int16_t>& pcm() const;
-  // Starts rendering on a worker thread, if the samples are not there yet.
+  // Starts rendering on a worker thread (or queues it), if the samples are not there yet.
   void StartSynthesis() const;
   // Whether pcm() would return without rendering or waiting.
   bool ready() const;
@@ -64,6 +74,7 @@ class AudioClip {
   mutable std::vector<int16_t> pcm_;
   mutable std::unique_ptr<SoundDescription> pending_;    // until rendered
   mutable std::future<std::vector<int16_t>> rendering_;  // eager synthesis in progress
+  mutable std::unique_ptr<SynthJob> job_;                // queued for StepSynthesis
   mutable std::atomic<bool> ready_{false};
 };
 

@@ -5,7 +5,11 @@
 
 namespace engine {
 
-OpeningMixer::OpeningMixer(Opener open) {
+OpeningMixer::OpeningMixer(Opener open, When when) {
+  if (when == When::WhenAsked) {
+    open_ = open;
+    return;
+  }
   opener_ = std::thread([this, open] {
     std::string error;
     std::unique_ptr<AudioMixer> mixer = open(error);
@@ -24,9 +28,25 @@ OpeningMixer::~OpeningMixer() {
   opened_.reset();
 }
 
+void OpeningMixer::OpenNow() {
+  if (!open_) return;
+  Opener open = open_;
+  open_ = nullptr;
+  std::string error;
+  std::unique_ptr<AudioMixer> mixer = open(error);
+  std::lock_guard lock(mutex_);
+  opened_ = std::move(mixer);
+  error_ = std::move(error);
+  finished_ = true;
+}
+
 void OpeningMixer::Settle() {
   if (settled_) return;
   if (opener_.joinable()) opener_.join();
+  {
+    std::lock_guard lock(mutex_);
+    if (!finished_) return;  // asked for, but not yet
+  }
   TakeOver();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -234,81 +235,141 @@ double Envelope(const SynthNote& n, double t) {
 // One-pole low-pass coefficient for a cutoff in Hz.
 double LowpassAlpha(double cutoff) { return 1 - std::exp(-2 * PI * cutoff / RATE); }
 
-void RenderNote(const SynthNote& n, uint32_t seed, bool loop, std::vector<double>& left, std::vector<double>& right) {
-  const int64_t total = static_cast<int64_t>(left.size());
-  if (total == 0) return;
-  const int64_t start = std::llround(n.at * RATE);
-  const int64_t count = std::llround(n.duration * RATE);
-  // A note that decays to silence is silent for the rest of its duration; skip that part.
-  int64_t audible = count;
-  const double perFrame = count > 0 ? 1.0 / static_cast<double>(count) : 0;
-  if (n.sustain == 0 && n.decay > 0) audible = std::min<int64_t>(count, std::llround((n.attack + n.decay) * RATE) + 1);
-  const double gainL = std::cos((n.pan + 1) * PI / 4) * std::sqrt(2.0) * n.volume;
-  const double gainR = std::sin((n.pan + 1) * PI / 4) * std::sqrt(2.0) * n.volume;
-  const double f1 = n.freqTo > 0 ? n.freqTo : n.freq;
-  const bool slides = f1 != n.freq;
-  const bool sweeps = n.lowpass > 0 && n.lowpassTo != n.lowpass;
-  double lowAlpha = n.lowpass > 0 ? LowpassAlpha(n.lowpass) : 0;
-  const double highRc = n.highpass > 0 ? 1 / (2 * PI * n.highpass) : 0;
-  const double highAlpha = highRc / (highRc + 1 / RATE);
-  double phase = 0, low = 0, highOut = 0, highPrev = 0;
-  for (int64_t i = 0; i < audible; ++i) {
-    int64_t index = start + i;
-    if (index >= total) {
-      if (!loop) break;
-      index %= total;
-    }
-    const double t = static_cast<double>(i) * SECONDS_PER_FRAME;
-    const double x = static_cast<double>(i) * perFrame;
-    double f = n.freq;
-    if (slides) f = n.linearSlide ? n.freq + (f1 - n.freq) * x : n.freq * std::pow(f1 / n.freq, x);
-    if (n.vibratoRate > 0) {
-      double wobble = n.vibratoRate * t;
-      f *= std::exp2(n.vibratoDepth / 12 * SineOfPhase(wobble - std::floor(wobble)));
-    }
-    phase += f / RATE;
-    phase -= std::floor(phase);
-    double s = Oscillator(n.wave, phase, n.duty, seed);
-    if (n.lowpass > 0) {
-      if (sweeps) lowAlpha = LowpassAlpha(n.lowpass * std::pow(n.lowpassTo / n.lowpass, x));
-      low += lowAlpha * (s - low);
-      s = low;
-    }
-    if (n.highpass > 0) {
-      highOut = highAlpha * (highOut + s - highPrev);
-      highPrev = s;
-      s = highOut;
-    }
-    s *= Envelope(n, t);
-    left[index] += s * gainL;
-    right[index] += s * gainR;
-  }
-}
+// Where a slice of `budget` frames from `at` ends, at most at `end` (budgets may be "all of it").
+int64_t SliceEnd(int64_t at, int64_t end, int64_t budget) { return budget >= end - at ? end : at + budget; }
 
-// A feedback delay. On a loop the delay line runs round the clip several times, so the echoes of
-// the last bars sound over the first ones and the loop point has no seam.
-void ApplyEcho(const SoundDescription& d, std::vector<double>& channel) {
-  const int64_t total = static_cast<int64_t>(channel.size());
-  const int64_t delay = std::llround(d.echoDelay * RATE);
-  if (d.echoMix <= 0 || delay <= 0 || delay >= total) return;
-  std::vector<double> wet(channel.size(), 0.0);
-  int laps = 1;
-  if (d.loop) {
-    laps = d.echoFeedback > 0 ? static_cast<int>(std::ceil(std::log(0.001) / std::log(d.echoFeedback))) : 1;
-    laps = std::clamp(laps, 2, 8);
+// One note's oscillator, envelope and filters. It renders in slices that carry the running state
+// (phase, filters, noise seed) from one to the next, so a note rendered a slice at a time is the
+// same bytes as one rendered in a piece.
+class NoteVoice {
+ public:
+  NoteVoice(const SynthNote& n, uint32_t seed, bool loop, int64_t total) : n_(n), seed_(seed), total_(total) {
+    start_ = std::llround(n.at * RATE);
+    const int64_t count = std::llround(n.duration * RATE);
+    // A note that decays to silence is silent for the rest of its duration; skip that part.
+    audible_ = total > 0 ? count : 0;
+    perFrame_ = count > 0 ? 1.0 / static_cast<double>(count) : 0;
+    if (n.sustain == 0 && n.decay > 0)
+      audible_ = std::min<int64_t>(audible_, std::llround((n.attack + n.decay) * RATE) + 1);
+    // Without a loop, what would sound past the end is cut off.
+    if (!loop) audible_ = std::clamp<int64_t>(total - start_, 0, audible_);
+    gainL_ = std::cos((n.pan + 1) * PI / 4) * std::sqrt(2.0) * n.volume;
+    gainR_ = std::sin((n.pan + 1) * PI / 4) * std::sqrt(2.0) * n.volume;
+    f1_ = n.freqTo > 0 ? n.freqTo : n.freq;
+    slides_ = f1_ != n.freq;
+    sweeps_ = n.lowpass > 0 && n.lowpassTo != n.lowpass;
+    lowAlpha_ = n.lowpass > 0 ? LowpassAlpha(n.lowpass) : 0;
+    const double highRc = n.highpass > 0 ? 1 / (2 * PI * n.highpass) : 0;
+    highAlpha_ = highRc / (highRc + 1 / RATE);
   }
-  for (int lap = 0; lap < laps; ++lap) {
-    for (int64_t i = 0; i < total; ++i) {
-      int64_t from = i - delay;
-      if (from < 0) {
-        if (!d.loop) continue;
-        from += total;
+
+  // Frames still to render.
+  int64_t remaining() const { return audible_ - i_; }
+
+  // Renders at most `budget` frames; returns the frames of work done.
+  int64_t Render(int64_t budget, std::vector<double>& left, std::vector<double>& right) {
+    const SynthNote& n = n_;
+    const int64_t end = SliceEnd(i_, audible_, budget);
+    const int64_t from = i_;
+    for (; i_ < end; ++i_) {
+      int64_t index = start_ + i_;
+      if (index >= total_) index %= total_;  // only a loop gets here
+      const double t = static_cast<double>(i_) * SECONDS_PER_FRAME;
+      const double x = static_cast<double>(i_) * perFrame_;
+      double f = n.freq;
+      if (slides_) f = n.linearSlide ? n.freq + (f1_ - n.freq) * x : n.freq * std::pow(f1_ / n.freq, x);
+      if (n.vibratoRate > 0) {
+        double wobble = n.vibratoRate * t;
+        f *= std::exp2(n.vibratoDepth / 12 * SineOfPhase(wobble - std::floor(wobble)));
       }
-      wet[i] = channel[from] + d.echoFeedback * wet[from];
+      phase_ += f / RATE;
+      phase_ -= std::floor(phase_);
+      double s = Oscillator(n.wave, phase_, n.duty, seed_);
+      if (n.lowpass > 0) {
+        if (sweeps_) lowAlpha_ = LowpassAlpha(n.lowpass * std::pow(n.lowpassTo / n.lowpass, x));
+        low_ += lowAlpha_ * (s - low_);
+        s = low_;
+      }
+      if (n.highpass > 0) {
+        highOut_ = highAlpha_ * (highOut_ + s - highPrev_);
+        highPrev_ = s;
+        s = highOut_;
+      }
+      s *= Envelope(n, t);
+      left[index] += s * gainL_;
+      right[index] += s * gainR_;
+    }
+    return end - from;
+  }
+
+ private:
+  const SynthNote& n_;
+  uint32_t seed_;
+  int64_t total_;
+  int64_t start_ = 0, audible_ = 0, i_ = 0;
+  double perFrame_ = 0, gainL_ = 0, gainR_ = 0, f1_ = 0;
+  bool slides_ = false, sweeps_ = false;
+  double lowAlpha_ = 0, highAlpha_ = 0;
+  double phase_ = 0, low_ = 0, highOut_ = 0, highPrev_ = 0;
+};
+
+// A feedback delay over one channel, in slices. On a loop the delay line runs round the clip
+// several times, so the echoes of the last bars sound over the first ones and the loop point has
+// no seam.
+class Echo {
+ public:
+  // `channel` may still be empty: it is read only from the first Render on.
+  Echo(const SoundDescription& d, std::vector<double>& channel) : d_(d), channel_(channel) {
+    delay_ = std::llround(d.echoDelay * RATE);
+    total_ = SoundSynth::FrameCount(d);
+    if (d.echoMix <= 0 || delay_ <= 0 || delay_ >= total_) return;
+    laps_ = 1;
+    if (d.loop) {
+      laps_ = d.echoFeedback > 0 ? static_cast<int>(std::ceil(std::log(0.001) / std::log(d.echoFeedback))) : 1;
+      laps_ = std::clamp(laps_, 2, 8);
     }
   }
-  for (int64_t i = 0; i < total; ++i) channel[i] += d.echoMix * wet[i];
-}
+
+  // The laps of the delay line, then one pass that mixes it in.
+  int64_t remaining() const { return laps_ == 0 ? 0 : (laps_ - lap_) * total_ - i_ + (total_ - mixed_); }
+
+  int64_t Render(int64_t budget) {
+    if (laps_ == 0) return 0;
+    if (wet_.empty()) wet_.assign(static_cast<size_t>(total_), 0.0);
+    int64_t done = 0;
+    while (done < budget && lap_ < laps_) {
+      const int64_t end = SliceEnd(i_, total_, budget - done);
+      for (int64_t i = i_; i < end; ++i) {
+        int64_t from = i - delay_;
+        if (from < 0) {
+          if (!d_.loop) continue;
+          from += total_;
+        }
+        wet_[i] = channel_[from] + d_.echoFeedback * wet_[from];
+      }
+      done += end - i_;
+      i_ = end;
+      if (i_ == total_) {
+        ++lap_;
+        i_ = 0;
+      }
+    }
+    if (done < budget && lap_ == laps_ && mixed_ < total_) {
+      const int64_t end = SliceEnd(mixed_, total_, budget - done);
+      for (int64_t i = mixed_; i < end; ++i) channel_[i] += d_.echoMix * wet_[i];
+      done += end - mixed_;
+      mixed_ = end;
+    }
+    return done;
+  }
+
+ private:
+  const SoundDescription& d_;
+  std::vector<double>& channel_;
+  std::vector<double> wet_;
+  int64_t total_ = 0, delay_ = 0, i_ = 0, mixed_ = 0;
+  int laps_ = 0, lap_ = 0;
+};
 
 int16_t ToSample(double v) {
   // Soft knee above 0.8 instead of hard clipping: chords that sum loud stay round.
@@ -399,19 +460,72 @@ bool SoundSynth::Parse(const std::string& text, const std::string& file, SoundDe
 int64_t SoundSynth::FrameCount(const SoundDescription& d) { return std::llround(d.length * RATE); }
 
 std::vector<int16_t> SoundSynth::Render(const SoundDescription& d) {
-  const size_t frames = static_cast<size_t>(FrameCount(d));
-  std::vector<double> left(frames, 0.0), right(frames, 0.0);
-  for (size_t i = 0; i < d.notes.size(); ++i) {
-    RenderNote(d.notes[i], 0x9e3779b9u * static_cast<uint32_t>(i + 1), d.loop, left, right);
+  SynthJob job(d);
+  job.Step(std::numeric_limits<int64_t>::max());
+  return job.Take();
+}
+
+struct SynthJob::State {
+  explicit State(SoundDescription description)
+      : d(std::move(description)), frames(SoundSynth::FrameCount(d)), echoLeft(d, left), echoRight(d, right) {
+    voices.reserve(d.notes.size());
+    for (size_t i = 0; i < d.notes.size(); ++i)
+      voices.emplace_back(d.notes[i], 0x9e3779b9u * static_cast<uint32_t>(i + 1), d.loop, frames);
+    for (const NoteVoice& v : voices) remaining += v.remaining();
+    remaining += echoLeft.remaining() + echoRight.remaining() + frames;
   }
-  ApplyEcho(d, left);
-  ApplyEcho(d, right);
-  std::vector<int16_t> pcm(frames * 2);
-  for (size_t i = 0; i < frames; ++i) {
-    pcm[2 * i] = ToSample(left[i] * d.volume);
-    pcm[2 * i + 1] = ToSample(right[i] * d.volume);
+
+  const SoundDescription d;
+  const int64_t frames;
+  // Made at the first Step: a minute of music is 40 MB, which a queued job does not hold yet.
+  std::vector<double> left, right;
+  std::vector<NoteVoice> voices;  // they hold d's notes, which never move
+  Echo echoLeft, echoRight;
+  size_t note = 0;
+  int64_t converted = 0;
+  int64_t remaining = 0;
+  std::vector<int16_t> pcm;
+};
+
+SynthJob::SynthJob(SoundDescription description) : state_(std::make_unique<State>(std::move(description))) {}
+
+SynthJob::~SynthJob() = default;
+
+bool SynthJob::Step(int64_t budget) {
+  State& s = *state_;
+  budget = std::max<int64_t>(budget, 1);
+  if (s.left.empty() && s.frames > 0) {
+    s.left.assign(static_cast<size_t>(s.frames), 0.0);
+    s.right.assign(static_cast<size_t>(s.frames), 0.0);
   }
-  return pcm;
+  int64_t done = 0;
+  while (done < budget && s.note < s.voices.size()) {
+    done += s.voices[s.note].Render(budget - done, s.left, s.right);
+    if (s.voices[s.note].remaining() == 0) ++s.note;
+  }
+  if (done < budget) done += s.echoLeft.Render(budget - done);
+  if (done < budget) done += s.echoRight.Render(budget - done);
+  if (done < budget && s.converted < s.frames) {
+    if (s.pcm.empty()) s.pcm.resize(static_cast<size_t>(s.frames) * 2);
+    const int64_t end = SliceEnd(s.converted, s.frames, budget - done);
+    for (int64_t i = s.converted; i < end; ++i) {
+      s.pcm[2 * i] = ToSample(s.left[i] * s.d.volume);
+      s.pcm[2 * i + 1] = ToSample(s.right[i] * s.d.volume);
+    }
+    done += end - s.converted;
+    s.converted = end;
+  }
+  s.remaining -= done;
+  return this->done();
+}
+
+bool SynthJob::done() const { return state_->remaining <= 0; }
+
+int64_t SynthJob::remaining() const { return std::max<int64_t>(state_->remaining, 0); }
+
+std::vector<int16_t> SynthJob::Take() {
+  while (!done()) Step(std::numeric_limits<int64_t>::max());
+  return std::move(state_->pcm);
 }
 
 }  // namespace engine

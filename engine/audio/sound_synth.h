@@ -29,6 +29,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,30 @@ class SoundSynth {
   static int64_t FrameCount(const SoundDescription& description);
   // Frequency of a note name ("A4" = 440, "C#5", "Bb3"); 0 when it is not a note name.
   static double NoteFrequency(const std::string& name);
+};
+
+// A render done in slices: each Step does a bounded amount of work, so a thread that must go on
+// drawing frames (a browser page has no other) renders a long piece of music over many frames. The
+// bytes are exactly Render's, however the work is sliced.
+class SynthJob {
+ public:
+  explicit SynthJob(SoundDescription description);
+  ~SynthJob();
+  SynthJob(const SynthJob&) = delete;
+  SynthJob& operator=(const SynthJob&) = delete;
+
+  // Does at most `budget` units of work (at least one); true once the samples are complete. A unit
+  // is one frame through one stage: a note's frame, a frame of an echo lap, a frame converted.
+  bool Step(int64_t budget);
+  bool done() const;
+  // Units of work left; the whole render costs this much before the first Step.
+  int64_t remaining() const;
+  // The samples, completing the render first if need be. Once only.
+  std::vector<int16_t> Take();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace engine

@@ -40,12 +40,12 @@ FontLibrary::FontLibrary() {
 }
 
 FontLibrary::~FontLibrary() {
-  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  for (auto& [key, open] : fonts_) TTF_CloseFont(open.font);
   if (--TtfUsers() == 0 && TTF_WasInit()) TTF_Quit();
 }
 
 void FontLibrary::SetFontPath(const std::string& path) {
-  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  for (auto& [key, open] : fonts_) TTF_CloseFont(open.font);
   fonts_.clear();
   failures_.clear();
   path_ = path;
@@ -91,7 +91,10 @@ TTF_Font* FontLibrary::Get(TextLanguage language, int pixelSize, std::string& er
   pixelSize = std::clamp(pixelSize, 1, MAX_PIXEL_SIZE);
   int face = FaceIndex(language);
   uint32_t key = static_cast<uint32_t>(face) << 16 | static_cast<uint32_t>(pixelSize);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  if (auto it = fonts_.find(key); it != fonts_.end()) {
+    it->second.lastUse = ++uses_;
+    return it->second.font;
+  }
   if (auto it = failures_.find(key); it != failures_.end()) {
     error = it->second;
     return nullptr;
@@ -99,8 +102,18 @@ TTF_Font* FontLibrary::Get(TextLanguage language, int pixelSize, std::string& er
   const std::string& path = FontPath(error);
   if (path.empty() || !searchError_.empty()) return nullptr;
   TTF_Font* font = Open(path, face, pixelSize, error);
-  if (font) fonts_[key] = font;
-  else failures_[key] = error;
+  if (!font) {
+    failures_[key] = error;
+    return nullptr;
+  }
+  if (fonts_.size() >= MAX_OPEN_FONTS) {
+    auto oldest = fonts_.begin();
+    for (auto it = fonts_.begin(); it != fonts_.end(); ++it)
+      if (it->second.lastUse < oldest->second.lastUse) oldest = it;
+    TTF_CloseFont(oldest->second.font);
+    fonts_.erase(oldest);
+  }
+  fonts_[key] = {font, ++uses_};
   return font;
 }
 

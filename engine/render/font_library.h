@@ -18,6 +18,10 @@ class FontLibrary {
   static constexpr const char* FONT_FILE = "NotoSansCJK-Regular.ttc";
   static constexpr const char* DEFAULT_FONT_PATH = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
   static constexpr int MAX_PIXEL_SIZE = 1024;
+  // Each open face of the CJK collection holds about 2 MB of tables, and every text size is a face
+  // of its own; past this many, the least recently used one is closed (and opened again when asked
+  // for), so memory stays bounded however many sizes the content uses.
+  static constexpr size_t MAX_OPEN_FONTS = 8;
 
   FontLibrary();
   ~FontLibrary();
@@ -30,7 +34,8 @@ class FontLibrary {
   static int FaceIndex(TextLanguage language);
 
   // The face for `language` at `pixelSize` (clamped to 1..MAX_PIXEL_SIZE). Null with `error` set
-  // when no font file can be found or opened.
+  // when no font file can be found or opened. Valid until the next call (which may close it): use it
+  // at once, never keep it.
   TTF_Font* Get(TextLanguage language, int pixelSize, std::string& error);
   // Opens any face of any font file, uncached and owned by the caller (TTF_CloseFont).
   static TTF_Font* Open(const std::string& path, int face, int pixelSize, std::string& error);
@@ -38,6 +43,8 @@ class FontLibrary {
   // The font file in use: the path set, content/fonts/, the usual system place, then a search of
   // /usr/share/fonts. Empty with `error` set when there is none.
   const std::string& FontPath(std::string& error);
+  // How many faces are open now (at most MAX_OPEN_FONTS).
+  size_t OpenFonts() const { return fonts_.size(); }
 
   // How many code points of `utf8` the face has no glyph for (a missing glyph draws as a box); -1
   // with `error` set when there is no font. `which`, when given, receives each missing character
@@ -48,7 +55,12 @@ class FontLibrary {
   std::string path_;
   bool searched_ = false;
   std::string searchError_;
-  std::unordered_map<uint32_t, TTF_Font*> fonts_;
+  struct OpenFont {
+    TTF_Font* font = nullptr;
+    uint64_t lastUse = 0;
+  };
+  std::unordered_map<uint32_t, OpenFont> fonts_;
+  uint64_t uses_ = 0;
   std::unordered_map<uint32_t, std::string> failures_;  // so a broken face is not reopened every frame
 };
 

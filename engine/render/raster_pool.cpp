@@ -1,6 +1,7 @@
 #include "engine/render/detail/raster_pool.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include "engine/render/sprite.h"
 
@@ -67,11 +68,17 @@ std::shared_ptr<RasterJob> RasterPool::Submit(const Sprite& sprite, int width, i
   job->height_ = height;
   {
     std::lock_guard lock(mutex_);
-    if (threads_.empty()) {
+    if (threads_.empty() && !threadless_) {
       // Half the cores: the frame's own thread and the rest of the machine keep theirs.
       unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
-      for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { Work(); });
+      try {
+        for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { Work(); });
+      } catch (const std::system_error&) {
+        threadless_ = threads_.empty();  // a browser page has no threads
+      }
     }
+    // Without workers a job runs when it is taken, and the queue would only hold it.
+    if (threadless_) return job;
     if (urgent) queue_.push_front(job);
     else queue_.push_back(job);
   }

@@ -63,6 +63,9 @@ TEST(CommandLine, RejectsWhatItDoesNotKnowWithOneLine) {
       {{"play", "--lang", "fr"}, "--lang takes ja, en, ko, zh-Hans, zh-Hant or zh"},
       {{"play", "--size", "10x10"}, "--size takes WIDTHxHEIGHT"},
       {{"play", "--script", "a"}, "unknown flag \"--script\""},
+      {{"play", "--record", "s.play", "--scene", "1"}, "--record starts at the title"},
+      {{"play", "--record", "s.play", "--watch"}, "--record and --watch do not go together"},
+      {{"run", "--script", "a", "--record", "b"}, "unknown flag \"--record\""},
       {{"texts", "export"}, "escape texts needs export DIR or import DIR"},
       {{"texts", "merge", "po"}, "escape texts needs export DIR or import DIR"},
   };
@@ -107,6 +110,18 @@ TEST(PlayScript, ParsesEveryCommand) {
   EXPECT_EQ((*script)[15].kind, ScriptCommand::Kind::ExpectAd);
 }
 
+TEST(PlayScript, ReadsHoldsAndPointerCommandsAsNumbers) {
+  std::string error;
+  auto script =
+      ParsePlayScript("tap A\ntap A hold 7\ntapxy 1.5 2 hold 3\ndown 1 2\nmove 3 4 5 6\nup 7 8\n", "s.play", error);
+  ASSERT_TRUE(script) << error;
+  const std::vector<std::vector<double>> numbers = {{1}, {7}, {1.5, 2, 3}, {1, 2}, {3, 4, 5, 6}, {7, 8}};
+  ASSERT_EQ(script->size(), numbers.size());
+  for (size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ((*script)[i].numbers, numbers[i]) << (*script)[i].text;
+  EXPECT_EQ((*script)[1].args, (std::vector<std::string>{"A"}));
+  EXPECT_EQ((*script)[4].kind, ScriptCommand::Kind::Move);
+}
+
 TEST(PlayScript, NamesTheFileAndLineOfAMalformedCommand) {
   const std::pair<const char*, const char*> cases[] = {
       {"wait\n", "s.play:1: unknown command or wrong arguments: wait"},
@@ -116,6 +131,10 @@ TEST(PlayScript, NamesTheFileAndLineOfAMalformedCommand) {
       {"jump 3\n", "s.play:1: unknown command"},
       {"resume -1\n", "s.play:1: resume takes the seconds away"},
       {"expect ad maybe\n", "s.play:1: unknown expectation"},
+      {"tap A hold 0\n", "s.play:1: hold takes whole frames from 1 to 36000"},
+      {"tapxy 1 2 hold 1.5\n", "s.play:1: hold takes whole frames"},
+      {"move 1 2 3\n", "s.play:1: unknown command or wrong arguments"},
+      {"down 1 nan\n", "s.play:1: down takes two canvas coordinates"},
   };
   for (auto [source, message] : cases) {
     std::string error;

@@ -5,6 +5,11 @@ Loads the page from 127.0.0.1, reaches the title, taps into the stage with touch
 guide, turns a wall, picks up the towel, waits until the save is in IndexedDB, reloads the page and finds the towel
 still in the item box. Every step leaves a screenshot in OUT_DIR (look at them).
 
+It plays with sound, started the way a player starts it: by the first tap, with chromium's default
+autoplay policy (sound shut until the page is touched). After the taps that play the title's
+start sound and the stage's music, frames must keep coming, the audio context must run, and the
+page's sound output must carry a signal.
+
     tests/web/browser_test.py [OUT_DIR]     default out/web-test; needs out/web (scripts/web)
 """
 import base64
@@ -25,6 +30,12 @@ WIDTH, HEIGHT = 540, 960
 STAGE = "Stage"  # the name in content/scenes/1_stage.json
 # Seconds for any one step: a cold start compiles the wasm on a busy machine.
 TIMEOUT = float(os.environ.get("WEB_TEST_TIMEOUT", "60"))
+# While sounds start and the music renders, a second must bring at least this many frames, and no
+# wait between two animation frames may be longer than this: the animation frame comes 60 times a
+# second, and on a busy machine a little more than 20, while a sound rendered in one piece (a
+# minute of music) holds the page for a second or more.
+MIN_FRAMES_PER_SECOND = 10
+MAX_FRAME_GAP_MS = 300
 
 
 class Failure(Exception):
@@ -131,6 +142,33 @@ class Page:
         if self.state() == "failed":
             raise Failure("the page failed: " + str(self.eval("document.getElementById('status').textContent")))
 
+    def frames_in(self, seconds):
+        """The game's frames in this many seconds of real time (the page's own counter), and the longest
+        wait between two animation frames in it, in milliseconds."""
+        self.probe("frames")
+        longest = self.eval("new Promise(r => { let last = performance.now(), longest = 0; const end = last + %d;"
+                            " const f = t => { const now = performance.now(); longest = Math.max(longest, now - last);"
+                            " last = now; now < end ? requestAnimationFrame(f) : r(longest); };"
+                            " requestAnimationFrame(f); })" % (seconds * 1000))
+        return int(self.probe("frames").split()[1]), longest
+
+    def audio(self):
+        """The mixer's name, the voices playing and the clips waiting to be rendered."""
+        name, playing, queued = self.probe("audio").split()
+        return name, int(playing), int(queued)
+
+    def listen(self):
+        """An analyser on SDL's output node, read by loudest() (the page's sound, as the speakers get it)."""
+        self.eval("(() => { const sdl = Module.SDL2; const a = sdl.audioContext.createAnalyser(); a.fftSize = 2048;"
+                  " sdl.audio.scriptProcessorNode.connect(a); window.escapeAnalyser = a; return 1; })()")
+
+    def loudest(self, seconds):
+        """The largest sample (0..1) heard in this many seconds."""
+        return self.eval("new Promise(r => { const a = window.escapeAnalyser, d = new Float32Array(a.fftSize);"
+                         " let peak = 0; const end = performance.now() + %d;"
+                         " const f = () => { a.getFloatTimeDomainData(d); for (const v of d) peak = Math.max(peak, Math.abs(v));"
+                         " performance.now() < end ? setTimeout(f, 20) : r(peak); }; f(); })" % (seconds * 1000))
+
     def shot(self, out_dir, name):
         data = self.call("Page.captureScreenshot", format="png")["data"]
         path = os.path.join(out_dir, name + ".png")
@@ -186,8 +224,8 @@ class Session:
         return self
 
     def fresh_page(self):
-        """The page loaded anew, muted unless WEB_TEST_SOUND=1 (see the README's known gaps)."""
-        mute = "" if os.environ.get("WEB_TEST_SOUND") == "1" else "&mute=1"
+        """The page loaded anew, with sound unless WEB_TEST_SOUND=0."""
+        mute = "&mute=1" if os.environ.get("WEB_TEST_SOUND") == "0" else ""
         self.page.call("Page.navigate", url=f"http://127.0.0.1:{self.port}/index.html?lang=en{mute}")
         return self.page
 
@@ -204,7 +242,16 @@ class Session:
         return False
 
 
+def expect_frames_keep_coming(page, what):
+    frames, longest = page.frames_in(1.0)
+    if frames < MIN_FRAMES_PER_SECOND or longest > MAX_FRAME_GAP_MS:
+        raise Failure(f"{what}: {frames} frames in a second, the longest wait {longest:.0f} ms (expected at least "
+                      f"{MIN_FRAMES_PER_SECOND} frames, no wait over {MAX_FRAME_GAP_MS} ms): the page stalls")
+    print(f"  ok {what}: {frames} frames in a second, the longest wait {longest:.0f} ms")
+
+
 def run(out_dir):
+    sound = os.environ.get("WEB_TEST_SOUND") != "0"
     os.makedirs(out_dir, exist_ok=True)
     with Session() as session:
         page = session.fresh_page()
@@ -215,15 +262,36 @@ def run(out_dir):
         page.pause_frames(150)  # the title's tap prompt appears after its intro
         page.shot(out_dir, "01_title")
 
+        if sound:
+            expect("sound before the first tap", page.audio()[0], "opening")
+            expect("audio context before the first tap", page.eval("!!(Module.SDL2 && Module.SDL2.audioContext)"), False)
+
         print("tap into the stage")
         page.tap("CanvasTitle/TapStart")
+        if sound:
+            # The tap opened the device and started the title's sounds, rendered on the frame.
+            wait_for("the sound device", lambda: page.audio()[0] == "sdl_mixer")
+            expect("audio context after the first tap", page.eval("Module.SDL2.audioContext.state"), "running")
+            page.listen()
+        expect_frames_keep_coming(page, "after the tap that plays the start sound")
         wait_for("the stage", lambda: page.probe("scene") == STAGE)
+        # The stage's music (about a minute of it) renders now, a slice a frame.
+        expect_frames_keep_coming(page, "while the stage's music renders")
         page.idle()
         page.shot(out_dir, "02_stage_guide")
         page.tap("CanvasGame/Tutorial/Guide/SkipButton")  # the guide a new game opens
         page.idle()
         expect("view", page.probe("view"), "1")
         page.shot(out_dir, "02_stage_wall1")
+        if sound:
+            wait_for("the stage's music to be rendered", lambda: page.audio()[2] == 0)
+            name, playing, _ = page.audio()
+            if playing < 1:
+                raise Failure(f"the stage plays no sound ({name}, {playing} voices)")
+            peak = page.loudest(1.0)
+            if peak < 0.005:
+                raise Failure(f"the page's sound output is silent (peak {peak:.4f}) while {playing} voices play")
+            print(f"  ok the stage's music plays: {playing} voices, output peak {peak:.3f}")
 
         print("turn a wall")
         page.tap("CanvasGame/LeftArrow")

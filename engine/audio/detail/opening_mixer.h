@@ -4,6 +4,10 @@
 // mixer; once it is, every voice still playing starts again on the device (a sound begun in the
 // first frames is heard a little late rather than not at all), and from then on each call goes to
 // the device's mixer. Voice ids stay its own, so the sources holding them never notice the change.
+//
+// Where there are no threads (a browser page, which also keeps audio shut until the player touches
+// it) the mixer opens the device when asked, on the asking thread, and hands the voices over at the
+// next Advance, the same moment as when the opening thread finishes.
 #pragma once
 
 #include <memory>
@@ -21,7 +25,8 @@ class OpeningMixer final : public AudioMixer {
  public:
   // `open` runs on the opening thread: the device's mixer, or null with `error` set.
   using Opener = std::unique_ptr<AudioMixer> (*)(std::string& error);
-  explicit OpeningMixer(Opener open);
+  enum class When { OnItsOwnThread, WhenAsked };
+  explicit OpeningMixer(Opener open, When when = When::OnItsOwnThread);
   ~OpeningMixer() override;
 
   const char* Name() const override { return device_ ? device_->Name() : "opening"; }
@@ -35,7 +40,10 @@ class OpeningMixer final : public AudioMixer {
   void Advance(double dt) override;
   int PlayingCount() const override;
 
-  // Waits for the opening thread and takes the device over (tests, and the end of the program).
+  // When asked: opens the device now, on this thread (once; later calls do nothing).
+  void OpenNow();
+  // Waits for the opening thread and takes the device over (tests, and the end of the program);
+  // when asked, takes over what OpenNow opened, if it was called.
   void Settle();
   bool opened() const { return device_ != nullptr; }
 
@@ -58,6 +66,7 @@ class OpeningMixer final : public AudioMixer {
   bool finished_ = false;
   std::unique_ptr<AudioMixer> opened_;
   std::string error_;
+  Opener open_ = nullptr;  // when asked, until OpenNow
   std::thread opener_;
   bool settled_ = false;
 };

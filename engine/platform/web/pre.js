@@ -15,20 +15,26 @@ Module["preRun"].push(function () {
   });
 });
 
-// Browsers keep audio silent until the page is touched: the first tap or key resumes it.
+// Browsers keep audio shut until the page is touched, so the sound device opens in the first tap
+// or key itself (Audio::RequestDevice): an audio context made inside the gesture starts running,
+// where one made before it (or, in some browsers, after it) stays suspended. A context that is
+// suspended anyway is resumed at each gesture until it runs.
 (function () {
-  function resume() {
+  var GESTURES = ["pointerdown", "pointerup", "touchend", "keydown"];
+  function gesture() {
+    if (!Module["calledRun"]) return;  // the game is not there yet: the next gesture opens it
+    if (!Module["escapeAudioRequested"]) {
+      Module["escapeAudioRequested"] = true;
+      Module["_escape_web_audio_gesture"]();
+    }
     var sdl = Module["SDL2"];
     var context = sdl && sdl.audioContext;
     if (context && context.state === "suspended") context.resume();
-    if (!context || context.state !== "running") return;  // no sound opened yet: try at the next tap
-    ["pointerdown", "touchend", "keydown"].forEach(function (type) {
-      window.removeEventListener(type, resume, true);
-    });
+    // Muted, or no device: nothing more to do at a gesture.
+    if (context && context.state !== "running") return;
+    GESTURES.forEach(function (type) { window.removeEventListener(type, gesture, true); });
   }
-  ["pointerdown", "touchend", "keydown"].forEach(function (type) {
-    window.addEventListener(type, resume, true);
-  });
+  GESTURES.forEach(function (type) { window.addEventListener(type, gesture, true); });
 })();
 
 // Leaving the page (tab hidden, closed, reloaded) is when an unflushed save would be lost.

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/audio/audio.h"
 #include "engine/platform/device.h"
 #include "engine/platform/log.h"
 #include "engine/platform/storage.h"
@@ -98,6 +99,9 @@ void Flush() {
 
 void WebPlatform::Install() {
   escape_web_js_link_sdl_helpers();
+  // A page without threads: the sound device opens at the first touch (pre.js), and samples are
+  // rendered a slice a frame instead of on workers.
+  Audio::SetThreadsAvailable(false);
   Storage::SetDataDir(DATA_DIR);
   dataLoadFailed = escape_web_js_load_failed() != 0;
   if (dataLoadFailed) {
@@ -149,3 +153,6 @@ void WebPlatform::SyncFinished(double mark, bool ok, const std::string& error) {
 extern "C" EMSCRIPTEN_KEEPALIVE void escape_web_sync_done(double mark, int ok, const char* error) {
   engine::WebPlatform::SyncFinished(mark, ok != 0, error ? error : "");
 }
+
+// The player's first tap or key (pre.js): the moment the browser lets a page start sound.
+extern "C" EMSCRIPTEN_KEEPALIVE void escape_web_audio_gesture() { engine::Audio::RequestDevice(); }

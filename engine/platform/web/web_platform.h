@@ -1,7 +1,8 @@
 // WebPlatform: the browser's side of the platform layer. Install() points the desktop's seams at
 // the browser: the language comes from the browser's list, web addresses open in a new tab, a share
 // goes to the share sheet (or downloads the picture where there is none), and every write to the
-// save directory is flushed to IndexedDB, counting as saved only once the flush has completed.
+// save directory is flushed to IndexedDB, counting as saved only once the flush has completed. The
+// audio runs without threads and opens its device at the player's first touch.
 #pragma once
 
 #include <string>

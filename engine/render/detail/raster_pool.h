@@ -3,7 +3,8 @@
 // end touches every renderer's textures and must happen on the thread that draws.
 //
 // Whoever needs a job's surface now takes it: a job not yet started runs on the taker's thread
-// rather than wait behind the queue; one in progress is waited for.
+// rather than wait behind the queue; one in progress is waited for. Where no thread can be started
+// (a browser page) every job runs so, when taken.
 #pragma once
 
 #include <condition_variable>
@@ -64,6 +65,7 @@ class RasterPool {
   std::condition_variable wake_;
   std::deque<std::shared_ptr<RasterJob>> queue_;
   std::vector<std::thread> threads_;
+  bool threadless_ = false;
   bool stopping_ = false;
 };
 

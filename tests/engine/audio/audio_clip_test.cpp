@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/audio/sound_synth.h"
 #include "engine/data/assets.h"
 #include "test_temp_dir.h"
 
@@ -85,6 +86,43 @@ TEST_F(AudioClipTest, DescriptionsKnowTheirLengthAndRenderOnlyWhenHeard) {
   AudioClip::SetEagerSynthesis(false);
   ASSERT_TRUE(eager) << error;
   EXPECT_EQ(eager->pcm(), lazy);
+}
+
+// Without threads a clip's rendering is queued and done a slice at a time; the shortest waiting
+// clip goes first, so an effect tapped while the music renders is not held up behind it.
+TEST_F(AudioClipTest, WithoutThreadsRenderingIsQueuedAndSlicedShortestFirst) {
+  std::string error;
+  SoundDescription longOne, shortOne;
+  ASSERT_TRUE(SoundSynth::Parse(R"({"length": 0.5, "notes": [{"duration": 0.5}]})", "long.json", longOne, error));
+  ASSERT_TRUE(SoundSynth::Parse(R"({"notes": [{"duration": 0.01}]})", "short.json", shortOne, error));
+  AudioClip::SetSynthesisThreads(false);
+  auto music = AudioClip::FromDescription("long", longOne);
+  auto effect = AudioClip::FromDescription("short", shortOne);
+  auto dropped = AudioClip::FromDescription("dropped", longOne);
+  music->StartSynthesis();
+  dropped->StartSynthesis();
+  dropped.reset();
+  effect->StartSynthesis();
+  music->StartSynthesis();  // twice is once
+  AudioClip::SetSynthesisThreads(true);
+  EXPECT_EQ(AudioClip::QueuedSyntheses(), 2) << "a clip that died leaves the queue";
+  EXPECT_FALSE(music->ready());
+  EXPECT_FALSE(effect->ready());
+
+  const int64_t effectWork = SynthJob(shortOne).remaining();
+  EXPECT_TRUE(AudioClip::StepSynthesis(effectWork - 1));
+  EXPECT_FALSE(effect->ready());
+  EXPECT_TRUE(AudioClip::StepSynthesis(1));
+  EXPECT_TRUE(effect->ready()) << "the effect first, to the unit";
+  EXPECT_FALSE(music->ready());
+  EXPECT_EQ(effect->pcm(), SoundSynth::Render(shortOne));
+
+  AudioClip::StepSynthesis(1000);
+  EXPECT_FALSE(music->ready());
+  EXPECT_EQ(music->pcm(), SoundSynth::Render(longOne)) << "asking for the samples completes the render";
+  EXPECT_TRUE(music->ready());
+  EXPECT_FALSE(AudioClip::StepSynthesis(1000)) << "nothing left";
+  EXPECT_EQ(AudioClip::QueuedSyntheses(), 0);
 }
 
 TEST_F(AudioClipTest, BadFilesAreErrorsNamingTheFile) {

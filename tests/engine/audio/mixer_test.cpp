@@ -9,6 +9,7 @@
 #include "engine/audio/detail/opening_mixer.h"
 #include "engine/audio/detail/sdl_mixer.h"
 #include "engine/audio/silent_mixer.h"
+#include "engine/audio/sound_synth.h"
 #include "engine/platform/log.h"
 #include "test_temp_dir.h"
 
@@ -158,6 +159,64 @@ TEST(OpeningMixerTest, ADeviceThatDoesNotOpenLeavesTheGameSilentAndOnTime) {
   EXPECT_TRUE(mixer.IsPlaying(voice));
   mixer.Advance(1.0 / 60);
   EXPECT_FALSE(mixer.IsPlaying(voice));
+}
+
+// Where there are no threads, the device opens when asked, on the asking thread, and the voices
+// move to it at the next Advance.
+std::thread::id openedOn;
+int opensAsked = 0;
+std::unique_ptr<AudioMixer> OpenHere(std::string&) {
+  openedOn = std::this_thread::get_id();
+  ++opensAsked;
+  return std::make_unique<SilentMixer>();
+}
+
+TEST(OpeningMixerTest, WhenAskedTheDeviceOpensOnTheAskingThreadOnce) {
+  opensAsked = 0;
+  OpeningMixer mixer(&OpenHere, OpeningMixer::When::WhenAsked);
+  VoiceId loop = mixer.Play(ClipOfFrames(44100), 1, true);
+  for (int i = 0; i < 60; ++i) mixer.Advance(1.0 / 60);
+  mixer.Settle();
+  EXPECT_EQ(opensAsked, 0) << "nothing opens before it is asked for, not even at Settle";
+  EXPECT_FALSE(mixer.opened());
+  EXPECT_NEAR(mixer.Elapsed(loop), 1.0, 1e-9);
+
+  mixer.OpenNow();
+  EXPECT_EQ(opensAsked, 1);
+  EXPECT_EQ(openedOn, std::this_thread::get_id());
+  EXPECT_FALSE(mixer.opened()) << "the voices move at the frame, not in the middle of an event";
+  mixer.Advance(1.0 / 60);
+  ASSERT_TRUE(mixer.opened());
+  EXPECT_TRUE(mixer.IsPlaying(loop));
+  mixer.OpenNow();
+  EXPECT_EQ(opensAsked, 1);
+}
+
+// The whole path without threads on SDL's dummy device: nothing opens until RequestDevice, and a
+// sound played after it starts once StepSynthesis (run by Advance) has rendered it.
+TEST(AudioTest, WithoutThreadsTheDeviceWaitsForTheRequestAndSamplesRenderInAdvance) {
+  testing::ScopedEnv mute("ESCAPE_MUTE", nullptr);
+  testing::ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+  Audio::SetThreadsAvailable(false);
+  Audio::OpenInBackground(false);
+  for (int i = 0; i < 3; ++i) Audio::Advance(1.0 / 60);
+  EXPECT_STREQ(Audio::Mixer().Name(), "opening");
+  Audio::RequestDevice();
+  Audio::Advance(1.0 / 60);
+  EXPECT_STREQ(Audio::Mixer().Name(), "sdl_mixer");
+
+  SoundDescription d;
+  std::string error;
+  ASSERT_TRUE(SoundSynth::Parse(R"({"notes": [{"duration": 0.5, "freq": "A4"}]})", "t.json", d, error));
+  auto clip = AudioClip::FromDescription("t.json", d);
+  EXPECT_EQ(AudioClip::QueuedSyntheses(), 1) << "with the device there, a clip is queued as it loads";
+  VoiceId voice = Audio::Mixer().Play(clip, 1, false);
+  EXPECT_TRUE(Audio::Mixer().IsPlaying(voice));
+  for (int i = 0; i < 600 && !clip->ready(); ++i) Audio::Advance(1.0 / 60);
+  EXPECT_TRUE(clip->ready());
+  EXPECT_TRUE(Audio::Mixer().IsPlaying(voice));
+  Audio::Close();
+  Audio::SetThreadsAvailable(true);
 }
 
 TEST(SdlMixerTest, PlaysAndStopsOnADevice) {

@@ -91,6 +91,39 @@ TEST(SoundSynthTest, ALoopWrapsWhatSoundsPastItsEnd) {
   EXPECT_LE(std::abs(a[0] - a[a.size() - 2]), largestStep);
 }
 
+// Rendering in slices carries every running state (phase, filters, noise, the echo's laps, a note
+// cut off by the end) across the cuts: any slicing gives Render's bytes, and the work counted
+// before the first slice is exactly the work done.
+TEST(SynthJobTest, SlicesGiveTheSameBytesAsOnePiece) {
+  const char* descriptions[] = {
+      R"({"notes": [{"wave": "noise", "duration": 0.05, "lowpass": 3000, "lowpassTo": 300},
+          {"wave": "square", "freq": 220, "to": 440, "duration": 0.05, "vibrato": [6, 0.3], "highpass": 200}]})",
+      // a loop whose note and echo wrap round the end
+      R"({"length": 0.1, "loop": true, "echo": {"delay": 0.03, "feedback": 0.4},
+          "notes": [{"at": 0.08, "duration": 0.05, "wave": "saw", "decay": 0.01}]})",
+      // a note cut off by the end of a clip that does not loop, and an echo that does not lap
+      R"({"length": 0.06, "echo": {"delay": 0.01, "feedback": 0.5, "mix": 0.5},
+          "notes": [{"at": 0.05, "duration": 0.2, "wave": "triangle"}]})",
+  };
+  for (const char* text : descriptions) {
+    SCOPED_TRACE(text);
+    const SoundDescription d = ParseOk(text);
+    const std::vector<int16_t> whole = SoundSynth::Render(d);
+    for (int64_t budget : {1, 7, 1000}) {
+      SynthJob job(d);
+      const int64_t work = job.remaining();
+      int64_t steps = 0;
+      while (!job.Step(budget)) ++steps;
+      EXPECT_EQ((steps + 1), (work + budget - 1) / budget) << "budget " << budget << ": every slice does a full budget";
+      EXPECT_EQ(job.remaining(), 0);
+      EXPECT_EQ(job.Take(), whole) << "budget " << budget;
+    }
+    SynthJob unfinished(d);
+    unfinished.Step(5);
+    EXPECT_EQ(unfinished.Take(), whole) << "Take completes what is left";
+  }
+}
+
 TEST(SoundSynthTest, MistakesNameTheFileAndTheField) {
   const std::pair<const char*, const char*> cases[] = {
       {"{", "not valid JSON"},

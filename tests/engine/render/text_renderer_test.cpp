@@ -201,6 +201,23 @@ TEST(TextRenderer, EveryLanguageHasAllItsGlyphsInItsFace) {
   }
 }
 
+TEST(TextRenderer, OpenFacesStayBoundedAndAClosedSizeOpensAgainTheSame) {
+  FontLibrary fonts;
+  std::string error;
+  ASSERT_NE(fonts.Get(TextLanguage::Korean, 20, error), nullptr) << error;
+  const int height = TTF_FontHeight(fonts.Get(TextLanguage::Korean, 20, error));
+  for (int size = 30; size < 30 + static_cast<int>(FontLibrary::MAX_OPEN_FONTS) * 2; ++size) {
+    ASSERT_NE(fonts.Get(TextLanguage::Japanese, size, error), nullptr) << error;
+    EXPECT_LE(fonts.OpenFonts(), FontLibrary::MAX_OPEN_FONTS);
+  }
+  // The Korean face at 20 was the least recently used, so it was closed; asked for again, it opens
+  // as it was.
+  TTF_Font* again = fonts.Get(TextLanguage::Korean, 20, error);
+  ASSERT_NE(again, nullptr) << error;
+  EXPECT_EQ(TTF_FontHeight(again), height);
+  EXPECT_EQ(fonts.OpenFonts(), FontLibrary::MAX_OPEN_FONTS);
+}
+
 // One big character drawn in the face of `language`, captured.
 Bitmap Glyph(TextRenderer& text, const char* utf8, TextLanguage language) {
   std::string error;
