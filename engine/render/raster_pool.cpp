@@ -15,6 +15,11 @@ bool RasterJob::Ready() const {
 void RasterJob::Run() {
   std::string error;
   SurfacePtr surface = Sprite::RasterizeDocument(*document_, naturalSize_, name_, width_, height_, error);
+  // In the renderers' own order of channels, so that the frame's thread only copies rows.
+  if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    SurfacePtr converted(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (converted) surface = std::move(converted);
+  }
   // Read here, on the worker: a scan of a full-screen picture would cost the frame milliseconds.
   bool opaque = IsOpaque(surface.get());
   std::lock_guard lock(mutex_);

@@ -148,7 +148,7 @@ void SdlRendererBackend::Draw(const DrawList& list, const Mapping& m) {
       batchClip = command.clip;
       SDL_RenderSetClipRect(renderer_, &d.clip);
     }
-    if (CopyRect(p, command, texture, color)) continue;
+    if (CopyRect(p, command, texture, color, d.hides)) continue;
     // Texture v runs down the image; canvas y (and so the UV rect) runs up.
     const SDL_FPoint tex[4] = {
         {uv.xMin, 1 - uv.yMin}, {uv.xMin, 1 - uv.yMax}, {uv.xMax, 1 - uv.yMax}, {uv.xMax, 1 - uv.yMin}};
@@ -254,7 +254,7 @@ void SdlRendererBackend::CullHidden() {
 }
 
 bool SdlRendererBackend::CopyRect(const SDL_FPoint (&p)[4], const DrawCommand& command, SDL_Texture* texture,
-                                  SDL_Color color) {
+                                  SDL_Color color, bool opaque) {
   // p: bottom-left, top-left, top-right, bottom-right in target pixels (y down).
   const bool upright = p[0].x == p[1].x && p[2].x == p[3].x && p[0].y == p[3].y && p[1].y == p[2].y;
   // A quarter turn is axis-aligned too, but with the image's sides swapped. It must not reach the
@@ -290,8 +290,12 @@ bool SdlRendererBackend::CopyRect(const SDL_FPoint (&p)[4], const DrawCommand& c
   Flush(texture);
   SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(texture, color.a);
+  // An opaque picture blended over what is below comes out as itself; copied without blending, a
+  // software renderer moves whole rows instead of mixing every pixel (most of a wall's frame).
+  if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
   if (flip) SDL_RenderCopyExF(renderer_, texture, &source, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
   else SDL_RenderCopyF(renderer_, texture, &source, &dst);
+  if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
   return true;

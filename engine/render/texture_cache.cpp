@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/platform/clock.h"
 #include "engine/render/detail/raster_pool.h"
@@ -62,6 +63,23 @@ size_t TextureCache::TextureCount() const {
   return count;
 }
 
+TextureCache::Entry TextureCache::MadeEntry(int width, int height, SDL_Texture* texture, bool opaque) const {
+  Entry entry;
+  entry.width = width;
+  entry.height = height;
+  entry.texture = texture;
+  entry.lastUsed = frame_;
+  entry.opaque = opaque;
+  return entry;
+}
+
+size_t TextureCache::UploadsInProgress() const {
+  size_t count = 0;
+  for (const auto& [id, textures] : sprites_)
+    for (const Entry& entry : textures.entries) count += entry.staged ? 1 : 0;
+  return count;
+}
+
 void TextureCache::Fail(const Sprite& sprite, SpriteTextures& textures, const std::string& why) {
   if (!textures.failed) SDL_LogError(SDL_LOG_CATEGORY_RENDER, "%s", why.c_str());
   textures.failed = true;
@@ -79,7 +97,7 @@ SDL_Texture* TextureCache::Upload(SDL_Surface* surface, const Sprite& sprite) {
 void TextureCache::Adopt(const Sprite& sprite, SDL_Texture* texture) {
   Forget(sprite.id());
   SpriteTextures& textures = sprites_[sprite.id()];
-  textures.entries.push_back({0, 0, texture, frame_, nullptr, false});
+  textures.entries.push_back(MadeEntry(0, 0, texture, false));
 }
 
 SDL_Texture* TextureCache::Get(const Sprite& sprite, float pixelWidth, float pixelHeight, bool* opaque) {
@@ -97,7 +115,7 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, float pixelWidth, float pix
       Fail(sprite, textures, "cannot make a texture for sprite '" + sprite.path() + "': " + SDL_GetError());
       return nullptr;
     }
-    textures.entries.push_back({0, 0, texture, frame_, nullptr, IsOpaque(pixels.get())});
+    textures.entries.push_back(MadeEntry(0, 0, texture, IsOpaque(pixels.get())));
     entry = &textures.entries.back();
   }
   if (!entry) return nullptr;
@@ -132,20 +150,73 @@ TextureCache::Entry* TextureCache::Find(SpriteTextures& textures, const VectorSi
 
 void TextureCache::Destroy(Entry& entry) {
   if (entry.texture) SDL_DestroyTexture(entry.texture);
+  if (entry.building) SDL_DestroyTexture(entry.building);
   entry.texture = nullptr;
+  entry.building = nullptr;
   entry.job.reset();
+  entry.staged.reset();
 }
 
-bool TextureCache::Finish(const Sprite& sprite, SpriteTextures& textures, Entry& entry) {
-  std::string error;
-  SurfacePtr raster = entry.job->Take(error, entry.opaque);
-  entry.job.reset();
-  entry.texture = raster ? Upload(raster.get(), sprite) : nullptr;
-  if (entry.texture) return true;
+void TextureCache::FailEntries(const Sprite& sprite, SpriteTextures& textures, const std::string& error) {
   Fail(sprite, textures,
        error.empty() ? "cannot make a texture for sprite '" + sprite.path() + "': " + SDL_GetError() : error);
   for (Entry& other : textures.entries) Destroy(other);
   textures.entries.clear();
+}
+
+bool TextureCache::Stage(const Sprite& sprite, SpriteTextures& textures, Entry& entry) {
+  std::string error;
+  entry.staged = entry.job->Take(error, entry.opaque);
+  entry.job.reset();
+  entry.rowsDone = 0;
+  if (entry.staged) return true;
+  FailEntries(sprite, textures, error);
+  return false;
+}
+
+bool TextureCache::UploadRows(Entry& entry, double until, bool& failed) {
+  SDL_Surface* surface = entry.staged.get();
+  if (!entry.building) {
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+      // Not the rasteriser's format: SDL converts it whole.
+      entry.building = SDL_CreateTextureFromSurface(renderer_, surface);
+      entry.rowsDone = surface->h;
+    } else {
+      entry.building =
+          SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
+    }
+    if (!entry.building) {
+      failed = true;
+      return false;
+    }
+    SDL_SetTextureBlendMode(entry.building, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(entry.building, SDL_ScaleModeLinear);
+  }
+  const int band = std::max(1, UPLOAD_BAND_PIXELS / std::max(surface->w, 1));
+  while (entry.rowsDone < surface->h) {
+    // One band at least per call, so a machine too busy to have spare time still gets there.
+    if (bandsThisCall_ > 0 && MonotonicSeconds() >= until) return false;
+    ++bandsThisCall_;
+    SDL_Rect rows{0, entry.rowsDone, surface->w, std::min(band, surface->h - entry.rowsDone)};
+    const auto* pixels = static_cast<const Uint8*>(surface->pixels) + size_t(rows.y) * surface->pitch;
+    if (SDL_UpdateTexture(entry.building, &rows, pixels, surface->pitch) != 0) {
+      failed = true;
+      return false;
+    }
+    entry.rowsDone += rows.h;
+  }
+  entry.texture = entry.building;
+  entry.building = nullptr;
+  entry.staged.reset();
+  ++created_;
+  return true;
+}
+
+bool TextureCache::Finish(const Sprite& sprite, SpriteTextures& textures, Entry& entry) {
+  if (entry.job && !Stage(sprite, textures, entry)) return false;
+  bool failed = false;
+  if (UploadRows(entry, std::numeric_limits<double>::infinity(), failed)) return true;
+  FailEntries(sprite, textures, {});
   return false;
 }
 
@@ -177,19 +248,28 @@ void TextureCache::Prefetch(const Sprite& sprite, float pixelWidth, float pixelH
 size_t TextureCache::UploadReady(double seconds) {
   double until = MonotonicSeconds() + seconds;
   size_t waiting = 0;
+  bandsThisCall_ = 0;
   for (auto it = pending_.begin(); it != pending_.end();) {
     auto found = sprites_.find(it->first);
     bool left = false;
     if (found != sprites_.end()) {
       for (size_t i = 0; i < found->second.entries.size(); ++i) {
         Entry& entry = found->second.entries[i];
-        if (!entry.job) continue;
-        if (!entry.job->Ready() || MonotonicSeconds() >= until) {
+        if (!entry.Waiting()) continue;
+        if ((entry.job && !entry.job->Ready()) || (bandsThisCall_ > 0 && MonotonicSeconds() >= until)) {
           left = true;
           ++waiting;
           continue;
         }
-        if (!Finish(*it->second, found->second, entry)) break;
+        if (entry.job && !Stage(*it->second, found->second, entry)) break;
+        bool failed = false;
+        if (UploadRows(entry, until, failed)) continue;
+        if (failed) {
+          FailEntries(*it->second, found->second, {});
+          break;
+        }
+        left = true;
+        ++waiting;
       }
     }
     it = left ? std::next(it) : pending_.erase(it);
@@ -216,7 +296,7 @@ TextureCache::Entry* TextureCache::GetVector(const Sprite& sprite, SpriteTexture
   // the frame that does so must be drawn although nothing else changed.
   if (size.wanted != size.exact) Redraw::Request();
   if (Entry* hit = Find(textures, size)) {
-    if (hit->job && !Finish(sprite, textures, *hit)) return nullptr;
+    if (hit->Waiting() && !Finish(sprite, textures, *hit)) return nullptr;
     hit->lastUsed = frame_;
     return hit;
   }
@@ -233,8 +313,7 @@ TextureCache::Entry* TextureCache::GetVector(const Sprite& sprite, SpriteTexture
   }
   textures.lastRasterFrame = frame_;
   MakeRoom(textures);
-  textures.entries.push_back(
-      {alongX ? wanted : 0, alongX ? 0 : wanted, texture, frame_, nullptr, IsOpaque(raster.get())});
+  textures.entries.push_back(MadeEntry(alongX ? wanted : 0, alongX ? 0 : wanted, texture, IsOpaque(raster.get())));
   return &textures.entries.back();
 }
 

@@ -68,25 +68,40 @@ void GuideManager::BuildAnimations() {
         .Append(Sequence::Create().Append(Press(*hand, 0.7f, 2)));
     if (engine::Image* picture = Picture(*hand)) useItemGuideAnim_.Append(UiTweens::Fade(*picture, 0, 0.7f));
     useItemGuideAnim_.SetLoops(-1, LoopType::Restart).SetLink(hand->handle());
+    useItemGuideAnim_.Pause();
   }
   if (GameObject* hand = zoomItemHand.Get()) {
     zoomItemGuideAnim_ = Sequence::Create();
     zoomItemGuideAnim_.Append(Sequence::Create().Append(Press(*hand, 0.15f, 4))).AppendInterval(0.3f);
     if (engine::Image* picture = Picture(*hand)) zoomItemGuideAnim_.Append(UiTweens::Fade(*picture, 0, 0.7f));
     zoomItemGuideAnim_.AppendInterval(1).SetLoops(-1, LoopType::Restart).SetLink(hand->handle());
+    zoomItemGuideAnim_.Pause();
   }
   if (GameObject* hand = hintHand.Get()) {
     useHintGuideAnim_ = Sequence::Create();
     useHintGuideAnim_.Append(RectTweens::Scale(hand->transform, 0.8f, 0.7f))
         .SetLoops(-1, LoopType::Yoyo)
         .SetLink(hand->handle());
+    useHintGuideAnim_.Pause();
   }
   if (GameObject* hand = swipeHand.Get()) {
     swipeGuideAnim_ = Sequence::Create();
     swipeGuideAnim_.Append(RectTweens::LocalMoveX(hand->transform, 175, 0.7f));
     if (engine::Image* picture = Picture(*hand)) swipeGuideAnim_.Append(UiTweens::Fade(*picture, 0, 0.7f));
     swipeGuideAnim_.SetLoops(-1, LoopType::Restart).SetLink(hand->handle());
+    swipeGuideAnim_.Pause();
   }
+}
+
+void GuideManager::PauseLessons() {
+  for (Sequence* lesson :
+       {&tapGuideAnim_, &useItemGuideAnim_, &zoomItemGuideAnim_, &useHintGuideAnim_, &swipeGuideAnim_})
+    lesson->Pause();
+}
+
+void GuideManager::PlayOnly(Sequence& lesson) {
+  PauseLessons();
+  lesson.Restart();
 }
 
 void GuideManager::GetSampleItem() {
@@ -131,6 +146,7 @@ void GuideManager::OpenSideMenu() {
 
 void GuideManager::CloseGuide() {
   if (GameObject* overlay = guide.Get()) overlay->SetActive(false);
+  PauseLessons();
   if (GameObject* pages = clear.Get())
     for (size_t i = 0; i < pages->children().size(); ++i) pages->children()[i]->SetActive(i == 0);
   RemoveSampleItem();

@@ -52,11 +52,12 @@ class GuideManager : public engine::Component, public engine::SingleInstance<Gui
     v.Method("CloseGuide", &GuideManager::CloseGuide);
   }
 
-  void PlayTapGuideAnim() { tapGuideAnim_.Restart(); }
-  void PlayUseItemGuideAnim() { useItemGuideAnim_.Restart(); }
-  void PlayZoomItemGuideAnim() { zoomItemGuideAnim_.Restart(); }
-  void PlayUseHintGuideAnim() { useHintGuideAnim_.Restart(); }
-  void PlaySwipeGuideAnim() { swipeGuideAnim_.Restart(); }
+  // One lesson plays at a time, from its start; the others stand still with their pages hidden.
+  void PlayTapGuideAnim() { PlayOnly(tapGuideAnim_); }
+  void PlayUseItemGuideAnim() { PlayOnly(useItemGuideAnim_); }
+  void PlayZoomItemGuideAnim() { PlayOnly(zoomItemGuideAnim_); }
+  void PlayUseHintGuideAnim() { PlayOnly(useHintGuideAnim_); }
+  void PlaySwipeGuideAnim() { PlayOnly(swipeGuideAnim_); }
   // Only into an empty box: a slot showing the sample item, uncovered, that nobody owns.
   void GetSampleItem();
   void RemoveSampleItem();
@@ -80,6 +81,9 @@ class GuideManager : public engine::Component, public engine::SingleInstance<Gui
 
  private:
   void BuildAnimations();
+  void PlayOnly(engine::Sequence& lesson);
+  // A hidden guide animates nothing: a loop left playing would keep a window redrawing every frame.
+  void PauseLessons();
 
   engine::Sequence tapGuideAnim_;
   engine::Sequence useItemGuideAnim_;

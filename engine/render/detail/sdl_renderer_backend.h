@@ -67,8 +67,10 @@ class SdlRendererBackend : public virtual RenderBackend {
   bool ClipFor(const DrawList& list, int clip, const Mapping& mapping, SDL_Rect& out) const;
   void Flush(SDL_Texture* texture);
   // Axis-aligned quads (the common case: no rotation) are copied as rectangles, which maps texels to
-  // pixels exactly; false when the quad needs the general triangle path.
-  bool CopyRect(const SDL_FPoint (&p)[4], const DrawCommand& command, SDL_Texture* texture, SDL_Color color);
+  // pixels exactly; false when the quad needs the general triangle path. `opaque`: the texture and
+  // the colour are both fully opaque.
+  bool CopyRect(const SDL_FPoint (&p)[4], const DrawCommand& command, SDL_Texture* texture, SDL_Color color,
+                bool opaque);
   // A quarter-turned quad, drawn as a turned copy of `source`.
   bool CopyTurned(const SDL_FPoint (&p)[4], SDL_Texture* texture, SDL_Color color, const SDL_Rect& source);
 

@@ -1,5 +1,6 @@
 // SdlWindowBackend: the WindowBackend made with SDL: a resizable window with an SDL renderer,
-// accelerated when the machine has one, SDL's software renderer otherwise.
+// accelerated when the machine has one, SDL's software renderer otherwise (also in place of a GL
+// driver that only rasterises on the CPU; ESCAPE_RENDERER=gpu or software overrides the choice).
 #pragma once
 
 #include <memory>
@@ -27,6 +28,11 @@ class SdlWindowBackend final : public SdlRendererBackend, public WindowBackend {
 
  private:
   SdlWindowBackend() = default;
+  // ESCAPE_RENDERER=auto (the default), gpu or software.
+  enum class RendererChoice { Automatic, Accelerated, Software };
+  static RendererChoice ChosenRenderer();
+  // Whether an accelerated renderer is a GL driver that draws on the CPU (llvmpipe and its kin).
+  static bool RunsOnCpu(SDL_Renderer* renderer);
   SDL_Window* window_ = nullptr;
   bool ownsVideo_ = false;
 };

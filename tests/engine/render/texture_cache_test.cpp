@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <thread>
 
@@ -64,6 +65,45 @@ TEST_F(TextureCacheFrames, APictureAskedForAheadIsMadeOffTheFrameThatShowsIt) {
   EXPECT_EQ(Frame({540, 900}, 600), 600);
   EXPECT_EQ(cache.UploadReady(1.0), 0u);
   EXPECT_EQ(cache.CreatedCount(), 2u);
+}
+
+// A full-screen picture made ahead reaches its texture a band of rows per call when spare time is
+// short, one band at least; a frame that shows it half uploaded gets all of it, never the part.
+TEST_F(TextureCacheFrames, ALargePictureIsUploadedInBandsAndNeverShownHalfMade) {
+  TextureCache& cache = backend->textures();
+  const int size = 1000;
+  cache.Prefetch(*star, size, size, false);
+  while (cache.UploadsInProgress() == 0) {
+    cache.UploadReady(0);
+    std::this_thread::yield();
+  }
+  int calls = 1;  // the call that took the picture uploaded its first band
+  do ++calls;
+  while (cache.UploadReady(0) > 0);
+  EXPECT_EQ(cache.CreatedCount(), 1u);
+  int width = 0, height = 0;
+  SDL_QueryTexture(cache.Get(*star, size, size), nullptr, nullptr, &width, &height);
+  const int rowsPerBand = TextureCache::UPLOAD_BAND_PIXELS / width;
+  EXPECT_EQ(calls, (height + rowsPerBand - 1) / rowsPerBand);
+  EXPECT_GE(calls, 3);
+
+  // The same picture one pixel larger, shown after its first band: the frame finishes it.
+  cache.Prefetch(*star, size + 1, size + 1, false);
+  while (cache.UploadsInProgress() == 0) {
+    cache.UploadReady(0);
+    std::this_thread::yield();
+  }
+  EXPECT_EQ(Frame({540, 960}, size + 1), size + 1);
+  EXPECT_EQ(cache.UploadsInProgress(), 0u);
+  std::string error;
+  Bitmap shown = backend->CaptureFrame(error);
+  auto fresh = SoftwareBackend::Create(1080, 1920, error);
+  ASSERT_TRUE(fresh) << error;
+  fresh->Render(list);
+  Bitmap direct = fresh->CaptureFrame(error);
+  ASSERT_EQ(shown.width(), direct.width());
+  EXPECT_TRUE(std::equal(shown.data(), shown.data() + size_t(shown.width()) * shown.height(), direct.data()))
+      << "the frame showed a texture other than the whole picture";
 }
 
 TEST_F(TextureCacheFrames, SlidingASpriteRasterisesItOnce) {

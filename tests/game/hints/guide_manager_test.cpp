@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/platform/storage.h"
+#include "engine/render/redraw_request.h"
 #include "engine/ui/image.h"
 #include "game/hints/guide_manager.h"
 #include "game/state/save_data.h"
@@ -151,6 +152,30 @@ TEST_F(GuideManagerTest, TheLessonsHandsMoveOnTheirTimelines) {
   Frames(36 + 18 + 42);
   EXPECT_NEAR(alpha(guide().zoomItemHand), 0, 1e-3);
   EXPECT_NEAR(scale(guide().zoomItemHand), 1, 1e-3);
+}
+
+TEST_F(GuideManagerTest, OnlyTheShownLessonPlaysAndAClosedGuideAnimatesNothing) {
+  AuthorGuide();
+  newGame = true;
+  Launch();
+  auto x = [](const engine::Ref<GameObject>& o) { return o->transform.localPosition().x; };
+  auto scale = [](const engine::Ref<GameObject>& o) { return o->transform.localScale.x; };
+  Frames(42);  // the tap lesson plays; the hidden pages' hands stand still
+  EXPECT_NEAR(scale(guide().tapHand), 0.8f, 1e-3);
+  EXPECT_FLOAT_EQ(x(guide().swipeHand), 0);
+  EXPECT_FLOAT_EQ(scale(guide().hintHand), 1);
+
+  guide().PlaySwipeGuideAnim();
+  Frames(21);
+  const float tapScale = scale(guide().tapHand);
+  const float swipeX = x(guide().swipeHand);
+  EXPECT_NEAR(swipeX, 131.25f, 0.5f);  // halfway through 0.7 s, eased out
+  guide().CloseGuide();
+  engine::Redraw::Take();
+  Frames(60);
+  EXPECT_FLOAT_EQ(scale(guide().tapHand), tapScale);
+  EXPECT_FLOAT_EQ(x(guide().swipeHand), swipeX);
+  EXPECT_FALSE(engine::Redraw::Take()) << "a closed guide must leave a window nothing to redraw";
 }
 
 }  // namespace
