@@ -2,7 +2,7 @@
 
 #include "engine/core/problem.h"
 #include "engine/data/type_registry.h"
-#include "engine/platform/log.h"
+#include "game/ads/reward_unlock_flow.h"
 #include "game/hints/hint_image.h"
 #include "game/state/game_manager.h"
 
@@ -15,21 +15,9 @@ void HintUnlock::Switch(const engine::Ref<engine::GameObject>& panel) {
 
 void HintUnlock::ShowReward() {
   const GameManager* settings = GameManager::instance.Get();
-  if (settings && settings->removeAds) {
-    Reveal();
-    return;
-  }
-  HintReward* placement = HintReward::instance.Get();
-  if (!placement) {
-    engine::ReportProblem(*this, "the scene has no HintReward; no hint can be unlocked");
-    Switch(failedToLoad);
-    return;
-  }
-  if (placement->ShowReward()) {
-    engine::Log::Info("広告読み込み完了");
-    return;
-  }
-  Switch(failedToLoad);
+  ShowRewardOrPanel<HintReward>(
+      *this, settings && settings->removeAds, "the scene has no HintReward; no hint can be unlocked",
+      [this] { Reveal(); }, [this] { Switch(failedToLoad); });
 }
 
 void HintUnlock::OnRewardFailedToShow() { Switch(failedToShow); }

@@ -1,8 +1,7 @@
 #include "game/shell/screen_shot_unlock.h"
 
-#include "engine/core/problem.h"
 #include "engine/data/type_registry.h"
-#include "engine/platform/log.h"
+#include "game/ads/reward_unlock_flow.h"
 #include "game/shell/screen_shot.h"
 #include "game/state/game_manager.h"
 #include "game/state/save_data.h"
@@ -16,21 +15,9 @@ void ScreenShotUnlock::Switch(const engine::Ref<engine::GameObject>& panel) {
 
 void ScreenShotUnlock::ShowReward() {
   const GameManager* settings = GameManager::instance.Get();
-  if (settings && settings->removeAds) {
-    OnRewardEarned();
-    return;
-  }
-  ScreenShotReward* placement = ScreenShotReward::instance.Get();
-  if (!placement) {
-    engine::ReportProblem(*this, "the scene has no ScreenShotReward; the camera cannot be unlocked");
-    Switch(failedToLoad);
-    return;
-  }
-  if (placement->ShowReward()) {
-    engine::Log::Info("広告読み込み完了");
-    return;
-  }
-  Switch(failedToLoad);
+  ShowRewardOrPanel<ScreenShotReward>(
+      *this, settings && settings->removeAds, "the scene has no ScreenShotReward; the camera cannot be unlocked",
+      [this] { OnRewardEarned(); }, [this] { Switch(failedToLoad); });
 }
 
 void ScreenShotUnlock::OnRewardEarned() {
