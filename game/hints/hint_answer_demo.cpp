@@ -62,6 +62,18 @@ class AnswerReader {
   }
   // A reference of the puzzle that scene data left empty.
   void Unset(size_t k, const std::string& what) const { Skip(k, what + " is not set"); }
+  // `show(k, element, digit)` for each element of `list` (the puzzle field `field`) whose character
+  // reads as a digit (above 0 with `skipZero`) and whose reference is set; the rest are logged.
+  template <class T, class F>
+  void ForEach(const std::vector<engine::Ref<T>>& list, const char* field, bool skipZero, F show) const {
+    for (size_t k = 0; k < list.size(); ++k) {
+      T* element = list[k].Get();
+      const int c = Digit(k);
+      if (c < 0 || (skipZero && c == 0)) continue;
+      if (!element) Unset(k, std::string(field) + "[" + std::to_string(k) + "]");
+      else show(k, *element, c);
+    }
+  }
 
  private:
   void Skip(size_t k, const std::string& why) const {
@@ -94,49 +106,34 @@ std::vector<std::string> Characters(std::string_view text) {
 
 void SwitchAnswer(GameObject& obj, Switch& p) {
   AnswerReader read(obj, "Switch", p.answer, false);
-  for (size_t k = 0; k < p.images.size(); ++k) {
-    engine::Image* image = p.images[k].Get();
-    const int c = read.Digit(k);
-    if (c < 0) continue;
-    if (!image) {
-      read.Unset(k, "images[" + std::to_string(k) + "]");
-      continue;
-    }
+  read.ForEach(p.images, "images", false, [&](size_t k, engine::Image& image, int c) {
     if (p.defaultEmpty && c == 0) {
-      Show(*image, nullptr, CLEAR);
-      continue;
+      Show(image, nullptr, CLEAR);
+      return;
     }
-    if (!read.Has(k, "spriteArray", p.spriteArray.size(), static_cast<long long>(k))) continue;
+    if (!read.Has(k, "spriteArray", p.spriteArray.size(), static_cast<long long>(k))) return;
     const auto& sprites = p.spriteArray[k].sprites;
     const int picture = p.defaultEmpty ? c - 1 : c;
-    if (!read.Has(k, "spriteArray[" + std::to_string(k) + "].sprites", sprites.size(), picture)) continue;
-    if (p.defaultEmpty) Show(*image, sprites[static_cast<size_t>(picture)], Color::White());
-    else image->sprite = sprites[static_cast<size_t>(picture)];
-  }
+    if (!read.Has(k, "spriteArray[" + std::to_string(k) + "].sprites", sprites.size(), picture)) return;
+    if (p.defaultEmpty) Show(image, sprites[static_cast<size_t>(picture)], Color::White());
+    else image.sprite = sprites[static_cast<size_t>(picture)];
+  });
 }
 
 void MarkAnswer(GameObject& obj, MarkInput& p) {
   AnswerReader read(obj, "MarkInput", p.answer, false);
-  for (size_t k = 0; k < p.images.size(); ++k) {
-    engine::Image* image = p.images[k].Get();
-    const int c = read.Digit(k);
-    if (c < 0) continue;
-    if (!image) read.Unset(k, "images[" + std::to_string(k) + "]");
-    else if (c == 0) Show(*image, nullptr, CLEAR);
-    else if (read.Has(k, "sprites", p.sprites.size(), c - 1)) Show(*image, p.sprites[size_t(c) - 1], p.color);
-  }
+  read.ForEach(p.images, "images", false, [&](size_t k, engine::Image& image, int c) {
+    if (c == 0) Show(image, nullptr, CLEAR);
+    else if (read.Has(k, "sprites", p.sprites.size(), c - 1)) Show(image, p.sprites[size_t(c) - 1], p.color);
+  });
 }
 
 void ColorAnswer(GameObject& obj, ColorInput& p) {
   AnswerReader read(obj, "ColorInput", p.answer, false);
-  for (size_t k = 0; k < p.images.size(); ++k) {
-    engine::Image* image = p.images[k].Get();
-    const int c = read.Digit(k);
-    if (c < 0) continue;
-    if (!image) read.Unset(k, "images[" + std::to_string(k) + "]");
-    else if (c == 0) image->color = CLEAR;
-    else if (read.Has(k, "colors", p.colors.size(), c - 1)) image->color = p.colors[size_t(c) - 1];
-  }
+  read.ForEach(p.images, "images", false, [&](size_t k, engine::Image& image, int c) {
+    if (c == 0) image.color = CLEAR;
+    else if (read.Has(k, "colors", p.colors.size(), c - 1)) image.color = p.colors[size_t(c) - 1];
+  });
 }
 
 void HighAnswer(GameObject& obj, HighInput& p) {
@@ -166,32 +163,18 @@ void HighAnswer(GameObject& obj, HighInput& p) {
 
 void ScaleAnswer(GameObject& obj, ScaleInput& p) {
   AnswerReader read(obj, "ScaleInput", p.answer, false);
-  for (size_t k = 0; k < p.images.size(); ++k) {
-    engine::Image* image = p.images[k].Get();
-    const int c = read.Digit(k);
-    if (c < 0) continue;
-    if (!image) {
-      read.Unset(k, "images[" + std::to_string(k) + "]");
-      continue;
-    }
-    const float s = p.changeScale * static_cast<float>(c);
-    image->transform().localScale = {s, s, s};
-  }
+  read.ForEach(p.images, "images", false, [&](size_t, engine::Image& image, int c) {
+    const float scale = p.changeScale * static_cast<float>(c);
+    image.transform().localScale = {scale, scale, scale};
+  });
 }
 
 void RotateInputAnswer(GameObject& obj, RotateInput& p) {
   AnswerReader read(obj, "RotateInput", p.answer, false);
-  for (size_t k = 0; k < p.images.size(); ++k) {
-    engine::Image* image = p.images[k].Get();
-    const int c = read.Digit(k);
-    if (c <= 0) continue;
-    if (!image) {
-      read.Unset(k, "images[" + std::to_string(k) + "]");
-      continue;
-    }
-    image->color.a = 1;
-    image->transform().SetLocalRotation(static_cast<float>(c - 1) * -static_cast<float>(p.angle));
-  }
+  read.ForEach(p.images, "images", true, [&](size_t, engine::Image& image, int c) {
+    image.color.a = 1;
+    image.transform().SetLocalRotation(static_cast<float>(c - 1) * -static_cast<float>(p.angle));
+  });
 }
 
 void LabelAnswer(GameObject& obj, Label& p) {
@@ -209,35 +192,24 @@ void LabelAnswer(GameObject& obj, Label& p) {
 
 void RotateAnswer(GameObject& obj, Rotate& p) {
   AnswerReader read(obj, "Rotate", p.answer, true);
-  for (size_t k = 0; k < p.rotateObj.size(); ++k) {
-    GameObject* dial = p.rotateObj[k].Get();
-    const int h = read.Digit(k);
-    if (h < 0) continue;
-    if (!dial) read.Unset(k, "rotateObj[" + std::to_string(k) + "]");
-    else dial->transform.SetLocalRotation(-static_cast<float>(p.angle * h));
-  }
+  read.ForEach(p.rotateObj, "rotateObj", false, [&](size_t, GameObject& dial, int h) {
+    dial.transform.SetLocalRotation(-static_cast<float>(p.angle * h));
+  });
 }
 
 void SliderAnswer(GameObject& obj, Slider& p) {
   AnswerReader read(obj, "Slider", p.answer, false);
-  for (size_t k = 0; k < p.images.size(); ++k) {
-    GameObject* knob = p.images[k].Get();
-    const int c = read.Digit(k);
-    if (c < 0) continue;
-    if (!knob) {
-      read.Unset(k, "images[" + std::to_string(k) + "]");
-      continue;
-    }
-    engine::RectTransform& rt = knob->transform;
+  read.ForEach(p.images, "images", false, [&](size_t k, GameObject& knob, int c) {
+    engine::RectTransform& rt = knob.transform;
     if (!p.startPositions.empty()) {
-      if (!read.Has(k, "startPositions", p.startPositions.size(), static_cast<long long>(k))) continue;
+      if (!read.Has(k, "startPositions", p.startPositions.size(), static_cast<long long>(k))) return;
       rt.SetLocalPosition(p.startPositions[k]);
     }
     Vec3 position = rt.localPosition();
     if (p.horizontal) position.x += p.x * static_cast<float>(c);
     else position.y += p.y * static_cast<float>(c);
     rt.SetLocalPosition(position);
-  }
+  });
 }
 
 void PatternAnswer(const HintTileKit& kit, GameObject& obj, Pattern& p, Sequence& answerAnim) {
@@ -354,20 +326,13 @@ void OrderAnswer(GameObject& obj, Order& p, Sequence& answerAnim) {
 
 void SortAnswer(GameObject& obj, Sort& p) {
   AnswerReader read(obj, "Sort", p.answer, false);
-  for (size_t k = 0; k < p.images.size(); ++k) {
-    engine::Image* image = p.images[k].Get();
-    const int c = read.Digit(k);
-    if (c <= 0) continue;
-    if (!image) {
-      read.Unset(k, "images[" + std::to_string(k) + "]");
-      continue;
-    }
-    if (!read.Has(k, "spriteArray", p.spriteArray.size(), static_cast<long long>(k))) continue;
+  read.ForEach(p.images, "images", true, [&](size_t k, engine::Image& image, int c) {
+    if (!read.Has(k, "spriteArray", p.spriteArray.size(), static_cast<long long>(k))) return;
     const auto& sprites = p.spriteArray[k].sprites;
-    if (!read.Has(k, "spriteArray[" + std::to_string(k) + "].sprites", sprites.size(), c - 1)) continue;
-    image->transform().SetLocalPosition({0, 0, 0});
-    Show(*image, sprites[static_cast<size_t>(c) - 1], Color::White());
-  }
+    if (!read.Has(k, "spriteArray[" + std::to_string(k) + "].sprites", sprites.size(), c - 1)) return;
+    image.transform().SetLocalPosition({0, 0, 0});
+    Show(image, sprites[static_cast<size_t>(c) - 1], Color::White());
+  });
 }
 
 void CloudAnswer(GameObject& obj, CloudInput& p, Sequence& answerAnim) {
